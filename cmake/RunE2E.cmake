@@ -1,0 +1,27 @@
+# Runs one end-to-end script in a fresh data folder. A script may start with lines
+#   #! setting KEY VALUE      (pre-set a stored record)
+#   #! args ARG...            (extra command-line arguments)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(STRINGS ${SCRIPT} lines)
+set(settings "")
+set(extra "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^#! setting ([^ ]+) (.+)$")
+    string(APPEND settings "${CMAKE_MATCH_1}=${CMAKE_MATCH_2}\n")
+  elseif(line MATCHES "^#! args (.+)$")
+    separate_arguments(more UNIX_COMMAND "${CMAKE_MATCH_1}")
+    list(APPEND extra ${more})
+  endif()
+endforeach()
+if(settings)
+  file(WRITE ${WORK}/settings.ini "${settings}")
+endif()
+execute_process(
+  COMMAND ${GAME} --headless --seed 7 --data-dir ${WORK} --log ${WORK}/game.log --script ${SCRIPT} ${extra}
+  WORKING_DIRECTORY ${WORK}
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(WRITE ${WORK}/stdout.txt "${out}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "script ${SCRIPT} failed (exit ${rc})\n--- stdout (tail)\n${out}\n--- stderr\n${err}")
+endif()

@@ -1,0 +1,11 @@
+#include "platform/App.h"
+#include "platform/PlatformHooks.h"
+#include "scenes/SceneRegistry.h"
+
+int main(int argc, char** argv) {
+    tt::App::Hooks hooks;
+    hooks.registerScenes = tt::RegisterAllScenes;
+    hooks.installSystems = tt::InstallPlatformSystems;
+    hooks.makePresenter = tt::CreatePresenter;
+    return tt::App::Main(argc, argv, hooks);
+}

@@ -1,0 +1,15 @@
+#include "platform/Component.h"
+
+#include "platform/GameObject.h"
+#include "platform/World.h"
+
+namespace tt {
+
+GameObject* Component::gameObject() const { return World::Current().RawGet(owner_); }
+
+bool Component::IsActiveAndEnabled() const {
+    GameObject* go = gameObject();
+    return enabled && go && go->activeInHierarchy();
+}
+
+}  // namespace tt

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tt {
+
+// The command line, parsed.
+struct Options {
+    bool fullscreen = false;
+    int width = 1280, height = 720;
+    bool mute = false;
+    bool headless = false;
+    bool control = false;
+    bool verbose = false;
+    bool help = false;
+    bool version = false;
+    std::optional<uint64_t> seed;
+    std::optional<long> frames;
+    std::string dataDir, scene = "menuscreen", script, logFile, screenshot;
+
+    // Returns nullopt and sets `error` for a bad option or value.
+    static std::optional<Options> Parse(int argc, const char* const* argv, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace tt

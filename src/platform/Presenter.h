@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+namespace tt {
+
+// The window side of the loop: turns device events into input and draws frames.
+// Headless runs may use one that draws into a memory surface.
+class Presenter {
+public:
+    virtual ~Presenter() = default;
+    // Feeds device events into Input; returns false when the window was closed.
+    virtual bool PumpEvents() { return true; }
+    // False while minimised or without focus: game time then stands still.
+    virtual bool IsForeground() const { return true; }
+    virtual void Present() {}
+    virtual bool SaveScreenshot(const std::string& path, std::string& error) {
+        error = "screenshots need the renderer";
+        return false;
+    }
+};
+
+}  // namespace tt

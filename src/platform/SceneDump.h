@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace tt {
+
+class GameObject;
+class JsonWriter;
+
+// The scene tree as JSON for automation: every live object with its path, name, tag,
+// activity, world transform, bounds and components (with bound operation names).
+class SceneDump {
+public:
+    static std::string Json(bool includeScene = true);
+    static void WriteObject(JsonWriter& out, const GameObject* go);
+};
+
+}  // namespace tt

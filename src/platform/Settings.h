@@ -1,0 +1,32 @@
+#pragma once
+#include <map>
+#include <string>
+
+namespace tt {
+
+// Integers by key, persisted as one "key=value" line per key in settings.ini.
+// Saving is atomic; a damaged file is kept beside as settings.ini.damaged.
+class Settings {
+public:
+    // Binds the store to a folder and reads settings.ini from it. An empty folder keeps
+    // the store in memory only (unit tests).
+    static void Open(const std::string& folder);
+    static void Reset();  // in-memory, empty
+
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static void SetInt(const std::string& key, int value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static bool Save();  // false (and a warning) when the file could not be written
+
+    // Text settings (links, ad identifiers) live in the same file; they are read only.
+    static std::string GetString(const std::string& key, const std::string& defaultValue);
+
+    static const std::string& Folder();
+    static std::string FilePath();
+
+private:
+    static void Load();
+};
+
+}  // namespace tt

@@ -1,0 +1,66 @@
+#include "scenes/SandboxScene.h"
+
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/SceneTween.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
+#include "platform/World.h"
+#include "scenes/SandboxController.h"
+
+namespace tt {
+namespace {
+GameObject* UiBox(World& w, GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size) {
+    GameObject* go = w.Create(name, parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->SetAnchor(anchor);
+    rt->anchoredPosition = pos;
+    rt->sizeDelta = size;
+    return go;
+}
+}  // namespace
+
+void SandboxScene::Build() {
+    World& w = World::Current();
+    GameObject* cam = w.Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>();
+
+    GameObject* star = w.Create("Star");
+    star->SetLocalPosition({-3, 0, 0});
+    star->SetLocalScale({2, 2, 1});
+    auto* sr = star->AddComponent<SpriteRenderer>();
+    sr->sprite = "ui/star_full";
+    SceneTween* bump = SceneTween::Add(star, "bump", TweenKind::Scale, {2.6f, 2.6f, 1}, 0.3f);
+    bump->useFrom = true;
+    bump->from = {2, 2, 1};
+    bump->ease = Ease::Punch;
+
+    GameObject* canvas = w.Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<RectTransform>()->Stretch();
+
+    GameObject* counter = UiBox(w, canvas, "CounterText", {0.5f, 1}, {0, -80}, {600, 100});
+    auto* text = counter->AddComponent<Text>();
+    text->text = "Taps : 0";
+    text->fontSize = 56;
+
+    auto* controller = w.Create("Sandbox")->AddComponent<SandboxController>();
+    controller->counterText = text;
+    controller->star = star;
+
+    GameObject* count = UiBox(w, canvas, "CountButton", {0.75f, 0.5f}, {0, 0}, {220, 220});
+    count->AddComponent<Image>()->sprite = "ui/button_round";
+    count->AddComponent<Button>()->onClick.push_back(
+        Action::Bind(controller, "OnCountPressed", &SandboxController::OnCountPressed));
+
+    GameObject* reload = UiBox(w, canvas, "ReloadButton", {1, 0}, {-100, 100}, {140, 140});
+    reload->AddComponent<Image>()->sprite = "ui/icon_restart";
+    reload->AddComponent<Button>()->onClick.push_back(
+        Action::Bind(controller, "OnReloadPressed", &SandboxController::OnReloadPressed));
+}
+
+}  // namespace tt

@@ -1,0 +1,50 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/Automation.h"
+#include "platform/Engine.h"
+#include "platform/GameTime.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/Settings.h"
+#include "platform/World.h"
+
+namespace tt::test {
+
+// A headless engine with in-memory settings, a fixed seed and a fixed frame time.
+class EngineFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetQuiet(true);
+        Log::StartCapture();
+        Settings::Reset();
+        Random::Seed(1234);
+        engine = std::make_unique<Engine>();
+        automation = std::make_unique<Automation>(*engine);
+    }
+    void TearDown() override {
+        automation.reset();
+        engine.reset();
+        Log::StopCapture();
+        Log::SetQuiet(false);
+    }
+
+    World& world() { return engine->world(); }
+    void Frames(int n = 1) {
+        for (int i = 0; i < n; ++i) automation->Frame();
+    }
+    void Wait(double seconds) { automation->Wait(seconds); }
+    void Run(const std::string& line) {
+        auto r = automation->ExecuteLine(line);
+        ASSERT_TRUE(r.ok) << line << ": " << r.error;
+    }
+
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<Automation> automation;
+};
+
+}  // namespace tt::test
