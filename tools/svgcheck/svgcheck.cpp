@@ -235,6 +235,12 @@ int main(int argc, char** argv) {
         std::vector<std::string> problems = lint(text);
         ViewBox vb;
         parseViewBox(text, vb);
+        // The game may load at natural size too: that path must work on its own.
+        if (SDL_Surface* natural = IMG_Load(e.path().string().c_str())) {
+            SDL_FreeSurface(natural);
+        } else {
+            problems.push_back(std::string("IMG_Load failed: ") + IMG_GetError());
+        }
         double cov = -1;
         if (vb.w > 0) {
             int w, h;
