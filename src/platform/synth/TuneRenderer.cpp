@@ -1,0 +1,95 @@
+#include "platform/synth/TuneRenderer.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "platform/synth/DrumKit.h"
+#include "platform/synth/NoteSequencer.h"
+#include "platform/synth/Reverb.h"
+#include "platform/synth/SignalBuffer.h"
+
+namespace tt {
+
+namespace {
+
+constexpr float kLeadGain = 1.0f;
+constexpr float kCounterGain = 0.45f;
+constexpr float kCompGain = 0.3f;
+constexpr float kBassGain = 0.55f;
+constexpr float kDrumGain = 0.35f;
+
+bool IsOn(double beat, double grid) {
+    return std::fabs(beat / grid - std::round(beat / grid)) < 1e-6;
+}
+
+}  // namespace
+
+double TuneRenderer::LoopSeconds(const TuneSpec& spec) {
+    return spec.bars * spec.beatsPerBar * 60.0 / spec.bpm;
+}
+
+std::vector<Note> TuneRenderer::Accented(std::vector<Note> notes, int beatsPerBar) {
+    // Bar downbeats lead, other beats follow, off-beats are lighter: a tune that breathes.
+    for (Note& n : notes) {
+        if (!IsOn(n.beat, beatsPerBar)) n.velocity *= IsOn(n.beat, 1.0) ? 0.85f : 0.72f;
+    }
+    return notes;
+}
+
+void TuneRenderer::CheckFits(double endBeat, const TuneSpec& spec) {
+    const double beats = spec.bars * spec.beatsPerBar;
+    if (endBeat > beats + 1e-6) {
+        throw std::length_error("track ends at beat " + std::to_string(endBeat) + " of a " +
+                                std::to_string(beats) + "-beat loop");
+    }
+}
+
+std::vector<float> TuneRenderer::Render(const TuneSpec& spec, int sampleRate) {
+    SignalBuffer out(LoopSeconds(spec), SignalBuffer::Edges::Wrap, sampleRate);
+    const NoteSequencer sequencer(spec.bpm);
+
+    const auto play = [&](std::string_view text, Instrument::Kind kind, float gain) {
+        const std::vector<Note> notes = Accented(NoteSequencer::Parse(text), spec.beatsPerBar);
+        CheckFits(NoteSequencer::EndBeat(notes), spec);
+        sequencer.Render(notes, Instrument::Make(kind), out, gain);
+    };
+    play(spec.melody, spec.lead, kLeadGain);
+    play(spec.counter, spec.counterVoice, kCounterGain);
+
+    const ChordTrack chords(spec.chords, spec.beatsPerBar);
+    CheckFits(chords.EndBeat(), spec);
+    sequencer.Render(chords.Accompaniment(spec.compStyle), Instrument::Make(spec.comp), out, kCompGain);
+    sequencer.Render(chords.BassLine(spec.bassStyle), Instrument::Make(Instrument::Kind::SoftBass), out, kBassGain);
+
+    RenderDrums(spec, out);
+
+    Reverb room(0.5f, 0.4f, 0.18f, sampleRate);
+    out.Process(room);
+    out.ScaleToPeak(kPeak);
+    return out.Take();
+}
+
+void TuneRenderer::RenderDrums(const TuneSpec& spec, SignalBuffer& out) {
+    if (spec.drums.empty()) return;
+    const std::size_t steps = static_cast<std::size_t>(spec.beatsPerBar) * 2;
+    if (spec.drums.size() != steps) {
+        throw std::invalid_argument("drum pattern '" + std::string(spec.drums) + "' needs " +
+                                    std::to_string(steps) + " steps");
+    }
+    DrumKit kit(spec.seed);
+    const double stepSeconds = 30.0 / spec.bpm;
+    for (int bar = 0; bar < spec.bars; ++bar) {
+        for (std::size_t step = 0; step < steps; ++step) {
+            const char symbol = spec.drums[step];
+            if (symbol == '.') continue;
+            const double time = (bar * steps + step) * stepSeconds;
+            const float velocity = (step == 0 ? 1.0f : step % 2 == 0 ? 0.8f : 0.6f) * kDrumGain;
+            if (!kit.Hit(symbol, out, time, velocity)) {
+                throw std::invalid_argument("unknown drum '" + std::string(1, symbol) + "'");
+            }
+        }
+    }
+}
+
+}  // namespace tt
