@@ -8,6 +8,7 @@
 #include "platform/GameTime.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/PlatformHooks.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Settings.h"
@@ -24,6 +25,9 @@ protected:
         Settings::Reset();
         Random::Seed(1234);
         engine = std::make_unique<Engine>();
+        Options headless;
+        headless.headless = true;
+        InstallPlatformSystems(*engine, headless);
         automation = std::make_unique<Automation>(*engine);
     }
     void TearDown() override {

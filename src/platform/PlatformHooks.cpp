@@ -1,10 +1,13 @@
 #include "platform/PlatformHooks.h"
 
+#include "platform/AudioSystem.h"
 #include "platform/Engine.h"
 
 namespace tt {
 
-void InstallPlatformSystems(Engine& engine, const Options& options) {}
+void InstallPlatformSystems(Engine& engine, const Options& options) {
+    engine.AddSystem(std::make_unique<AudioSystem>(options.headless || options.mute));
+}
 
 std::unique_ptr<Presenter> CreatePresenter(const Options& options) { return nullptr; }
 

@@ -1,0 +1,49 @@
+#include "platform/AudioSystem.h"
+
+#include "platform/AudioDevice.h"
+#include "platform/AudioSource.h"
+#include "platform/Engine.h"
+#include "platform/Mixer.h"
+#include "platform/SoundBank.h"
+#include "platform/World.h"
+
+namespace tt {
+
+Mixer& AudioSystem::SharedMixer() {
+    static Mixer mixer;
+    return mixer;
+}
+
+SoundBank& AudioSystem::Bank() {
+    static SoundBank bank;
+    return bank;
+}
+
+const AudioClip* AudioSystem::Clip(std::string_view name) { return Bank().Get(name); }
+
+AudioSystem::AudioSystem(bool silent) : device_(std::make_unique<AudioDevice>(SharedMixer())) {
+    SharedMixer().StopAll();
+    SharedMixer().SetMuted(false);
+    device_->Open(silent);
+}
+
+AudioSystem::~AudioSystem() {
+    SharedMixer().StopAll();
+    device_->Close();
+}
+
+bool AudioSystem::IsSilent() const { return device_->IsSilent(); }
+
+void AudioSystem::EndFrame(float dt) {
+    if (World::HasCurrent())
+        for (AudioSource* s : World::Current().FindObjectsOfType<AudioSource>(true)) s->SyncVoice();
+    bool foreground = !Engine::HasCurrent() || !Engine::Current().presenter() ||
+                      Engine::Current().presenter()->IsForeground();
+    if (foreground != wasForeground_) {
+        device_->SetPaused(!foreground);
+        wasForeground_ = foreground;
+    }
+    SharedMixer().Advance(dt);
+}
+
+}  // namespace tt
