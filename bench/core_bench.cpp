@@ -1,0 +1,66 @@
+#include <benchmark/benchmark.h>
+
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+#include "platform/World.h"
+
+namespace tt {
+namespace {
+
+class Spinner : public Component {
+    TT_COMPONENT(Spinner)
+public:
+    float angle = 0;
+    void Update() override { angle += 1; }
+};
+
+void BuildObjects(World& w, int count) {
+    for (int i = 0; i < count; ++i) {
+        GameObject* go = w.Create("obj");
+        go->SetLocalPosition({static_cast<float>(i % 40), static_cast<float>(i / 40), 0});
+        go->AddComponent<Spinner>();
+    }
+}
+
+// One frame of the core (starts, updates, routines, tweens, destroys) with 2,000 active objects.
+void BM_FrameWith2000Objects(benchmark::State& state) {
+    Engine engine;
+    BuildObjects(engine.world(), 2000);
+    engine.Frame(1.0 / 60);
+    for (auto _ : state) {
+        engine.Frame(1.0 / 60);
+        Input::BeginFrame();
+    }
+}
+BENCHMARK(BM_FrameWith2000Objects)->Unit(benchmark::kMicrosecond);
+
+// Replacing the current scene by one of 2,000 objects, each with a component.
+void BM_LoadSceneOf2000Objects(benchmark::State& state) {
+    Engine engine;
+    SceneManager::Register("bench2000", [] { BuildObjects(World::Current(), 2000); });
+    for (auto _ : state) SceneManager::LoadNow("bench2000");
+}
+BENCHMARK(BM_LoadSceneOf2000Objects)->Unit(benchmark::kMillisecond);
+
+// Copying a 50-object template (a root with 49 children, one component each) and removing it.
+void BM_CopyTemplateOf50Objects(benchmark::State& state) {
+    Engine engine;
+    World& w = engine.world();
+    GameObject* tpl = w.CreateTemplate("wagon");
+    tpl->AddComponent<Spinner>();
+    for (int i = 0; i < 49; ++i) w.Create("part", tpl)->AddComponent<Spinner>();
+    for (auto _ : state) {
+        GameObject* copy = w.Instantiate(tpl, {1, 2, 0}, 0);
+        benchmark::DoNotOptimize(copy);
+        state.PauseTiming();
+        w.Destroy(copy);
+        w.FlushDestroys();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CopyTemplateOf50Objects)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tt
