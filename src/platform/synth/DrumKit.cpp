@@ -38,7 +38,7 @@ void DrumKit::Kick(SignalBuffer& out, double time, float velocity) {
     Oscillator body(Oscillator::Wave::Sine, out.SampleRate());
     out.Write(time, kLength, [&](double t) {
         const double hz = 55.0 + 95.0 * std::exp(-t / 0.03);
-        return body.Next(hz) * Strike(t, 0.002, 0.09, kLength) * velocity;
+        return body.Next(hz) * Strike(t, 0.002, 0.09, kLength) * 0.6f * velocity;
     });
 }
 

@@ -44,12 +44,12 @@ double ParseToken(std::string_view token, double beat, std::vector<Note>& notes)
     const double beats = ParseBeats(token.substr(slash + 1), token);
     std::string_view pitches = token.substr(0, slash);
     if (pitches == "r") return beats;
-    while (!pitches.empty()) {
-        const std::size_t plus = pitches.find('+');
+    for (std::size_t plus = 0; plus != std::string_view::npos;) {
+        plus = pitches.find('+');
         const int midi = NoteSequencer::ParsePitch(pitches.substr(0, plus));
         if (midi < 0) Reject(token);
         notes.push_back({beat, beats, midi, 1.0f});
-        pitches = plus == std::string_view::npos ? std::string_view() : pitches.substr(plus + 1);
+        if (plus != std::string_view::npos) pitches.remove_prefix(plus + 1);
     }
     return beats;
 }

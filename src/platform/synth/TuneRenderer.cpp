@@ -16,7 +16,7 @@ namespace {
 constexpr float kLeadGain = 1.0f;
 constexpr float kCounterGain = 0.45f;
 constexpr float kCompGain = 0.3f;
-constexpr float kBassGain = 0.55f;
+constexpr float kBassGain = 0.38f;
 constexpr float kDrumGain = 0.35f;
 
 bool IsOn(double beat, double grid) {

@@ -1,0 +1,139 @@
+#include "platform/SoundBank.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace tt {
+namespace {
+
+// Synthesising the whole bank takes a moment, so the suite shares one.
+class SoundBankTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        bank_ = new SoundBank();
+        bank_->Preload();
+    }
+    static void TearDownTestSuite() {
+        delete bank_;
+        bank_ = nullptr;
+    }
+    static const AudioClip& Clip(const std::string& name) {
+        const AudioClip* clip = bank_->Get(name);
+        EXPECT_NE(clip, nullptr) << name;
+        return *clip;
+    }
+    static bool IsMusic(const std::string& name) { return name.starts_with("music_"); }
+
+    static SoundBank* bank_;
+};
+
+SoundBank* SoundBankTest::bank_ = nullptr;
+
+float Rms(const std::vector<float>& s) {
+    double sum = 0.0;
+    for (float x : s) sum += double(x) * x;
+    return static_cast<float>(std::sqrt(sum / std::max<std::size_t>(1, s.size())));
+}
+
+TEST_F(SoundBankTest, HasEverySoundTheGamesAskFor) {
+    const char* wanted[] = {"click", "pop", "bow_pull", "arrow_release", "correct", "wrong", "game_complete",
+                            "coin_clink", "train_whistle", "train_engine", "star_collect", "apple_drop", "jump",
+                            "collect", "door", "car_engine", "swoosh", "lock_shake", "button_press",
+                            "music_menu", "music_archery", "music_trains", "music_apples", "music_foodvan",
+                            "music_applejump", "music_bricksum", "music_icecream"};
+    const std::vector<std::string>& names = SoundBank::Names();
+    for (const char* name : wanted) {
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+        EXPECT_TRUE(SoundBank::Contains(name)) << name;
+    }
+    EXPECT_TRUE(SoundBank::IsLoop("train_engine"));
+    EXPECT_TRUE(SoundBank::IsLoop("car_engine"));
+    EXPECT_TRUE(SoundBank::IsLoop("music_menu"));
+    EXPECT_FALSE(SoundBank::IsLoop("pop"));
+}
+
+TEST_F(SoundBankTest, EverySoundIsAudibleBalancedAndNeverAtFullScale) {
+    for (const std::string& name : SoundBank::Names()) {
+        SCOPED_TRACE(name);
+        const AudioClip& clip = Clip(name);
+        EXPECT_EQ(clip.Name(), name);
+        EXPECT_EQ(clip.SampleRate(), 44100);
+        EXPECT_LE(clip.Peak(), 0.9f);
+        EXPECT_GT(Rms(clip.Samples()), 0.01f);
+        if (IsMusic(name)) {
+            EXPECT_GE(clip.Peak(), 0.12f);  // a little under the effects
+            EXPECT_LT(clip.Peak(), 0.22f);
+        } else {
+            EXPECT_GE(clip.Peak(), 0.18f);  // around -12 dBFS
+            EXPECT_LE(clip.Peak(), 0.3f);
+        }
+    }
+}
+
+TEST_F(SoundBankTest, OneShotsStartAndEndOnSilence) {
+    for (const std::string& name : SoundBank::Names()) {
+        if (SoundBank::IsLoop(name)) continue;
+        SCOPED_TRACE(name);
+        const std::vector<float>& s = Clip(name).Samples();
+        EXPECT_LT(std::fabs(s.front()), 1e-3f);
+        EXPECT_LT(std::fabs(s.back()), 1e-3f);
+        EXPECT_LT(Clip(name).Length(), 4.0);
+    }
+}
+
+TEST_F(SoundBankTest, EveryLoopJoinsWithoutAClick) {
+    // Across the loop point the wave must move no more than it does just before it: a loop whose
+    // note tails were cut off at the end (instead of wrapped into the start) jumps here.
+    const std::size_t window = 441;  // 10 ms
+    for (const std::string& name : SoundBank::Names()) {
+        if (!SoundBank::IsLoop(name)) continue;
+        SCOPED_TRACE(name);
+        const std::vector<float>& s = Clip(name).Samples();
+        ASSERT_GT(s.size(), window);
+        float stepBefore = 0.0f;
+        for (std::size_t i = s.size() - window; i + 1 < s.size(); ++i) {
+            stepBefore = std::max(stepBefore, std::fabs(s[i + 1] - s[i]));
+        }
+        const float seamStep = std::fabs(s.front() - s.back());
+        EXPECT_LT(seamStep, 0.02f);
+        EXPECT_LE(seamStep, 2.0f * stepBefore);
+    }
+}
+
+TEST_F(SoundBankTest, TunesLastAFewBarsEach) {
+    for (const std::string& name : SoundBank::Names()) {
+        if (!IsMusic(name)) continue;
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(SoundBank::IsLoop(name));
+        EXPECT_GE(Clip(name).Length(), 8.0);
+        EXPECT_LE(Clip(name).Length(), 16.0);
+    }
+}
+
+TEST_F(SoundBankTest, ClipsAreCachedAndAllDifferent) {
+    const std::vector<std::string>& names = SoundBank::Names();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(bank_->Get(names[i]), &Clip(names[i]));
+        for (std::size_t j = i + 1; j < names.size(); ++j) {
+            EXPECT_NE(Clip(names[i]).Samples(), Clip(names[j]).Samples()) << names[i] << " = " << names[j];
+        }
+    }
+}
+
+TEST_F(SoundBankTest, UnknownNameGivesNullAndOneLine) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(bank_->Get("no_such_sound"), nullptr);
+    EXPECT_EQ(bank_->Get("no_such_sound"), nullptr);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("no_such_sound"), std::string::npos) << err;
+    EXPECT_FALSE(SoundBank::Contains("no_such_sound"));
+    EXPECT_FALSE(SoundBank::IsLoop("no_such_sound"));
+}
+
+}  // namespace
+}  // namespace tt
