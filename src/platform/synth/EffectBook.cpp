@@ -23,6 +23,8 @@ namespace {
 using Edges = SignalBuffer::Edges;
 using Wave = Oscillator::Wave;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
+// The effects' filters forget their input within a few milliseconds.
+constexpr double kFilterMemory = 0.05;
 
 float Decay(double t, double tau) { return static_cast<float>(std::exp(-t / tau)); }
 float Rise(double t, double attack) { return static_cast<float>(std::min(1.0, t / attack)); }
@@ -149,7 +151,7 @@ std::vector<float> EffectBook::BowPull() {
         return (0.6f * string.Next(150 + 110 * u) + 0.8f * rub(noise.Next())) * creak * env;
     });
     Biquad soften(Biquad::Type::LowPass, 1500, 0.7);
-    b.Process(soften);
+    b.Process(soften, kFilterMemory);
     return Finish(b, 0.8f);
 }
 
@@ -174,7 +176,7 @@ std::vector<float> EffectBook::Wrong() {
     Tone(b, 0.0, 0.18, 261.6, 261.6, 0.18, env, 1.0f);
     Tone(b, 0.26, 0.36, 220.0, 213.6, 0.36, env, 0.9f);
     Biquad round(Biquad::Type::LowPass, 900, 0.7);
-    b.Process(round);
+    b.Process(round, kFilterMemory);
     return Finish(b, 0.8f);
 }
 
@@ -198,7 +200,7 @@ std::vector<float> EffectBook::CoinClink() {
     clink(0.0, 2100, 1.0f);
     clink(0.085, 2500, 0.7f);
     Biquad tame(Biquad::Type::LowPass, 7000, 0.7);
-    b.Process(tame);
+    b.Process(tame, kFilterMemory);
     return Finish(b, 0.85f);
 }
 
@@ -297,7 +299,7 @@ std::vector<float> EffectBook::CarEngine() {
         return static_cast<float>(tone * amp) + 0.3f * noise.Next();
     });
     Biquad muffle(Biquad::Type::LowPass, 1200, 0.7);
-    b.Process(muffle);
+    b.Process(muffle, kFilterMemory);
     return FinishLoop(b, 0.85f);
 }
 

@@ -14,6 +14,7 @@ constexpr double kMiddleC = 261.63;
 constexpr double kNyquistShare = 0.45;
 // Ends a note that has rung out with a tiny fade rather than a step.
 constexpr double kEndFade = 0.003;
+constexpr long long kControlFrames = 32;
 
 }  // namespace
 
@@ -58,26 +59,43 @@ double Instrument::RingTime(const Partial& partial, double hz) const {
 void Instrument::Render(SignalBuffer& out, double start, double gate, double hz, float velocity) const {
     if (hz <= 0.0 || velocity <= 0.0f) return;
     const int rate = out.SampleRate();
-    std::vector<Resonator> resonators;
-    std::vector<float> gains;
-    double ring = 0.0;
+    struct Ringing {
+        Resonator resonator;
+        float gain;
+        long long frames;  // until it has fallen 60 dB and is no longer worth computing
+    };
+    std::vector<Ringing> ringing;
     for (const Partial& p : partials_) {
         if (p.ratio * hz >= rate * kNyquistShare) continue;
         const double t60 = RingTime(p, hz);
-        resonators.emplace_back(p.ratio * hz, t60, rate);
-        gains.push_back(p.gain * velocity);
-        ring = std::max(ring, t60);
+        ringing.push_back({Resonator(p.ratio * hz, t60, rate), p.gain * velocity, out.ToFrame(t60)});
     }
-    const double length = std::min(envelope_.Length(gate), ring);
+    if (ringing.empty()) return;
+    std::sort(ringing.begin(), ringing.end(), [](const Ringing& a, const Ringing& b) { return a.frames > b.frames; });
+
+    const double length = std::min(envelope_.Length(gate), static_cast<double>(ringing.front().frames) / rate);
     const long long first = out.ToFrame(start);
     const long long count = out.ToFrame(length);
-    for (long long i = 0; i < count; ++i) {
-        const double t = static_cast<double>(i) / rate;
-        float sum = 0.0f;
-        for (std::size_t k = 0; k < resonators.size(); ++k) sum += resonators[k].Next() * gains[k];
-        const float fade = static_cast<float>(std::min(1.0, (length - t) / kEndFade));
-        out.Add(first + i, sum * envelope_.At(t, gate) * fade);
+    std::size_t active = ringing.size();
+    // The envelope moves slowly next to the partials: evaluate it every few samples, interpolate.
+    float level = EnvelopeAt(0.0, gate, length);
+    for (long long block = 0; block < count; block += kControlFrames) {
+        while (active > 1 && ringing[active - 1].frames <= block) --active;
+        const long long end = std::min(count, block + kControlFrames);
+        const float next = EnvelopeAt(static_cast<double>(end) / rate, gate, length);
+        const float slope = (next - level) / static_cast<float>(end - block);
+        for (long long i = block; i < end; ++i, level += slope) {
+            float sum = 0.0f;
+            for (std::size_t k = 0; k < active; ++k) sum += ringing[k].resonator.Next() * ringing[k].gain;
+            out.Add(first + i, sum * level);
+        }
+        level = next;
     }
+}
+
+float Instrument::EnvelopeAt(double t, double gate, double length) const {
+    const double fade = std::clamp((length - t) / kEndFade, 0.0, 1.0);
+    return envelope_.At(t, gate) * static_cast<float>(fade);
 }
 
 }  // namespace tt

@@ -28,6 +28,8 @@ public:
 
 private:
     double RingTime(const Partial& partial, double hz) const;
+    // Envelope with a short fade into `length`, where the note is cut once it has rung out.
+    float EnvelopeAt(double t, double gate, double length) const;
 
     std::vector<Partial> partials_;
     Envelope envelope_;

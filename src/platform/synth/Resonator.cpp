@@ -14,12 +14,4 @@ Resonator::Resonator(double hz, double t60, int sampleRate) {
     rotIm_ = damping * std::sin(omega);
 }
 
-float Resonator::Next() {
-    const float out = static_cast<float>(im_);
-    const double re = re_ * rotRe_ - im_ * rotIm_;
-    im_ = re_ * rotIm_ + im_ * rotRe_;
-    re_ = re;
-    return out;
-}
-
 }  // namespace tt

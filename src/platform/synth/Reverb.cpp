@@ -1,6 +1,7 @@
 #include "platform/synth/Reverb.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tt {
 
@@ -18,25 +19,32 @@ std::vector<float> Delay(int frames, int sampleRate) {
 }  // namespace
 
 Reverb::Reverb(float size, float damping, float wet, int sampleRate)
-    : feedback_(0.7f + 0.28f * std::clamp(size, 0.0f, 1.0f)),
+    : rate_(sampleRate > 0 ? sampleRate : 44100),
+      feedback_(0.7f + 0.28f * std::clamp(size, 0.0f, 1.0f)),
       damping_(std::clamp(damping, 0.0f, 1.0f)),
       wet_(std::clamp(wet, 0.0f, 1.0f)) {
     for (std::size_t i = 0; i < combs_.size(); ++i) combs_[i].data = Delay(kCombFrames[i], sampleRate);
     for (std::size_t i = 0; i < allPasses_.size(); ++i) allPasses_[i].data = Delay(kAllPassFrames[i], sampleRate);
 }
 
+double Reverb::MemorySeconds() const {
+    // Each trip round the longest comb scales the tail by at most the feedback.
+    const double trips = std::log(std::pow(10.0, -90.0 / 20.0)) / std::log(feedback_);
+    return trips * static_cast<double>(combs_.back().data.size()) / rate_;
+}
+
 float Reverb::Comb(Line& line, float x) {
     const float out = line.data[line.at];
     line.low = out * (1.0f - damping_) + line.low * damping_;
     line.data[line.at] = x + line.low * feedback_;
-    line.at = (line.at + 1) % line.data.size();
+    if (++line.at == line.data.size()) line.at = 0;
     return out;
 }
 
 float Reverb::AllPass(Line& line, float x) {
     const float delayed = line.data[line.at];
     line.data[line.at] = x + delayed * kAllPassGain;
-    line.at = (line.at + 1) % line.data.size();
+    if (++line.at == line.data.size()) line.at = 0;
     return delayed - x * kAllPassGain;
 }
 

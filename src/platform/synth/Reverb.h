@@ -8,10 +8,14 @@ namespace tt {
 // instruments some air; used on the tunes, which are rendered offline.
 class Reverb {
 public:
+
     // size 0..1 sets the tail length, wet the share of reverb in the output.
     Reverb(float size, float damping, float wet, int sampleRate = 44100);
 
     float operator()(float x);
+
+    // How long the tail rings before it has fallen 90 dB, far below hearing.
+    double MemorySeconds() const;
 
 private:
     struct Line {
@@ -25,6 +29,7 @@ private:
 
     std::array<Line, 4> combs_;
     std::array<Line, 2> allPasses_;
+    double rate_;
     float feedback_;
     float damping_;
     float wet_;

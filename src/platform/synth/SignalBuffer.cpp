@@ -15,13 +15,10 @@ long long SignalBuffer::ToFrame(double seconds) const {
     return std::llround(seconds * rate_);
 }
 
-void SignalBuffer::Add(long long frame, float value) {
+void SignalBuffer::AddOutside(long long frame, float value) {
     const long long size = static_cast<long long>(data_.size());
-    if (frame < 0 || frame >= size) {
-        if (edges_ == Edges::Clip || size == 0) return;
-        frame = ((frame % size) + size) % size;
-    }
-    data_[static_cast<std::size_t>(frame)] += value;
+    if (edges_ == Edges::Clip || size == 0) return;
+    data_[static_cast<std::size_t>(((frame % size) + size) % size)] += value;
 }
 
 float SignalBuffer::Peak() const {

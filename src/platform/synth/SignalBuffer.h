@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -19,7 +20,13 @@ public:
     long long ToFrame(double seconds) const;
     const std::vector<float>& Samples() const { return data_; }
 
-    void Add(long long frame, float value);
+    void Add(long long frame, float value) {
+        if (frame >= 0 && frame < static_cast<long long>(data_.size())) {
+            data_[static_cast<std::size_t>(frame)] += value;
+        } else {
+            AddOutside(frame, value);
+        }
+    }
 
     // Adds fn(t) for t running from 0 over `seconds`, starting at `start`. The sound's own
     // envelope must bring it to zero by the end.
@@ -37,12 +44,14 @@ public:
     void FadeIn(double seconds);
     void FadeOut(double seconds);
 
-    // Runs every sample through a stateful filter. On a Wrap buffer the filter first runs one
-    // warm-up pass, so its state at the start already carries the end: the result stays periodic.
+    // Runs every sample through a stateful filter. On a Wrap buffer the filter first warms up on
+    // the last `memorySeconds` of the buffer (how long its output still depends on its input), so
+    // its state at the start already carries the end and the result stays periodic.
     template <class Filter>
-    void Process(Filter& filter) {
+    void Process(Filter& filter, double memorySeconds) {
         if (edges_ == Edges::Wrap) {
-            for (float s : data_) filter(s);
+            const std::size_t warm = std::min<std::size_t>(data_.size(), static_cast<std::size_t>(ToFrame(memorySeconds)));
+            for (std::size_t i = data_.size() - warm; i < data_.size(); ++i) filter(data_[i]);
         }
         for (float& s : data_) s = filter(s);
     }
@@ -50,6 +59,8 @@ public:
     std::vector<float> Take() { return std::move(data_); }
 
 private:
+    void AddOutside(long long frame, float value);
+
     std::vector<float> data_;
     int rate_;
     Edges edges_;

@@ -65,7 +65,7 @@ std::vector<float> TuneRenderer::Render(const TuneSpec& spec, int sampleRate) {
     RenderDrums(spec, out);
 
     Reverb room(0.5f, 0.4f, 0.18f, sampleRate);
-    out.Process(room);
+    out.Process(room, room.MemorySeconds());
     out.ScaleToPeak(kPeak);
     return out.Take();
 }

@@ -156,7 +156,7 @@ TEST(SignalBuffer, WrapBufferCarriesTailsAndFilterStateAcrossTheEnd) {
     SignalBuffer loop(0.1, SignalBuffer::Edges::Wrap, kRate);
     loop.Add(static_cast<long long>(loop.Size()) - 10, 1.0f);
     Biquad smooth(Biquad::Type::LowPass, 500.0, 0.707, kRate);
-    loop.Process(smooth);
+    loop.Process(smooth, 0.05);
     EXPECT_GT(std::fabs(loop.Samples()[20]), 1e-3f);
 }
 
