@@ -1,14 +1,18 @@
 #include "scenes/SceneRegistry.h"
 
 #include "platform/SceneManager.h"
+#include "scenes/ActivitySelectScene.h"
+#include "scenes/GameOverPreviewScene.h"
+#include "scenes/MenuScene.h"
 #include "scenes/SandboxScene.h"
 
 namespace tt {
 
 void RegisterAllScenes() {
     SceneManager::Register("sandbox", SandboxScene::Build);
-    // Until the main menu exists, the first scene is the sandbox.
-    if (!SceneManager::IsRegistered("menuscreen")) SceneManager::Register("menuscreen", SandboxScene::Build);
+    SceneManager::Register("menuscreen", MenuScene::Build);
+    SceneManager::Register("activityselectscreen", ActivitySelectScene::Build);
+    SceneManager::Register("gameoverpreview", GameOverPreviewScene::Build);
 }
 
 }  // namespace tt

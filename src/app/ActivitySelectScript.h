@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Vec3.h"
+
+namespace tt {
+
+class AudioClip;
+class Button;
+class GameObject;
+class MenuSectionPanelScript;
+class Text;
+struct Touch;
+
+// The activity carousel: one card in the centre, the others waiting left and right. Steps by
+// arrow buttons and swipes, shows the star total and the locks, and starts the centred
+// activity. Opens on the activity that was started last.
+class ActivitySelectScript : public Component {
+    TT_COMPONENT(ActivitySelectScript)
+public:
+    static constexpr float kPlayButtonDelay = 1.25f;
+
+    std::vector<Ref<MenuSectionPanelScript>> gameThumbPanels;
+    int32_t currentGameThumb = 0;
+    float minSwipeDist = 100;  // screen pixels
+    float maxSwipeTime = 0.5f;
+
+    // Scene data, one entry per panel in activity order.
+    std::vector<std::string> sceneNames;
+    std::vector<std::string> levelTitleNames;
+    std::vector<int32_t> numStarsToUnlock;
+    Ref<Text> levelTitleText;
+    Ref<Button> nextActivityBtn;
+    Ref<Button> prevActivityBtn;
+    Ref<Button> PlayLevelBtn;
+    Ref<Text> StarScoreText;
+    const AudioClip* MenuMusic = nullptr;
+    const AudioClip* ButtonClickSFX = nullptr;
+    const AudioClip* WrongClickSFX = nullptr;
+    Ref<GameObject> moreButton;
+
+    void Start() override;
+    void Update() override;
+
+    void ShowNextThumb();
+    void ShowPrevThumb();
+    void StartGame(int gameID);
+    void GotoPreviousMenu();
+    void OnMoreButtonClicked();
+    void SetupStarScoreText();
+    void CheckForLevelUnlocks(int numStarCollected);
+    void ChangeToPreviousGameThumb();
+    void activatePlayButton(float delay);
+    void checkHorizontalSwipes();
+
+    int PanelCount() const { return static_cast<int>(gameThumbPanels.size()); }
+
+private:
+    MenuSectionPanelScript* Panel(int index) const;
+    std::string TitleOf(int index) const;
+    int ThresholdOf(int index) const;
+    void ShowTitle(int index);
+    void AfterStep();
+    void TrackSwipe(const Touch& touch);
+    static void SetInteractable(const Ref<Button>& button, bool on);
+
+    bool couldBeSwipe = false;
+    bool swipeTaken = false;  // this touch already stepped a panel
+    bool swipeRoutineRunning = false;
+    Vec3 startPos;
+    float swipeStartTime = 0;
+};
+
+}  // namespace tt

@@ -1,0 +1,41 @@
+#pragma once
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace tt {
+
+class AudioClip;
+class Button;
+class GameObject;
+class Text;
+
+// The panel every activity ends on: up to five stars, "Score : N" and three buttons that
+// wake up only after a pause, so a child's stray taps at the end of a game do nothing.
+// It only displays; the scene binds the buttons to the activity's own operations.
+class GameOverScreenScript : public Component {
+    TT_COMPONENT(GameOverScreenScript)
+public:
+    static constexpr float kButtonDelay = 3.5f;
+
+    Ref<Text> scoreText;
+    std::vector<Ref<GameObject>> stars;
+    Ref<GameObject> windowPanel;
+    Ref<Button> restartButton;
+    Ref<Button> nextLevelButton;
+    Ref<Button> backToMenuButton;
+    // Optional: a chime as each star pops in.
+    const AudioClip* StarSFX = nullptr;
+
+    void Awake() override;
+
+    void ShowGameoverscreen(int numstars, int score);
+    void EnableButtons(float delay);
+
+private:
+    void SetButtonsInteractable(bool on);
+    void PopIn(GameObject* star, int order);
+};
+
+}  // namespace tt

@@ -1,0 +1,98 @@
+#include "app/MenuManager.h"
+
+#include "app/AdBannerController.h"
+#include "app/AppLinks.h"
+#include "app/GameManager.h"
+#include "app/ProgressRecords.h"
+#include "audio/SoundManager.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+
+namespace tt {
+
+void MenuManager::Start() {
+    SoundManager::StopBGM();
+    SoundManager::SetBGMVolume(kMenuMusicVolume);
+    SoundManager::PlayBGM(MenuMusic);
+    if (Image* m = musicImg.get()) musicNormal = m->sprite;
+    if (Image* s = sfxImg.get()) sfxNormal = s->sprite;
+    ShowMusicIcon();
+    ShowSfxIcon();
+    if (AdBannerController* ads = AdBannerController::Find()) ads->ShowBannerAd();
+}
+
+void MenuManager::Update() {
+    if (!Input::GetKeyDown(Key::Back)) return;
+    GameObject* info = infoPanel.get();
+    if (info && info->activeInHierarchy())
+        HideInfoPanel();
+    else
+        SceneManager::Quit();
+}
+
+void MenuManager::SetShown(const Ref<GameObject>& object, bool shown) {
+    if (GameObject* go = object.get()) go->SetActive(shown);
+}
+
+void MenuManager::ShowMusicIcon() {
+    if (Image* m = musicImg.get()) m->sprite = SoundManager::IsMusicMuted() ? musicOff : musicNormal;
+}
+
+void MenuManager::ShowSfxIcon() {
+    if (Image* s = sfxImg.get()) s->sprite = SoundManager::IsSFXMuted() ? sfxOff : sfxNormal;
+}
+
+void MenuManager::GotoActivitySelectScreen() {
+    SoundManager::PlaySFXRandomized(ButtonClickSFX);
+    GameManager::Instance().GotoScene("activityselectscreen");
+}
+
+void MenuManager::ToggleSettings() {
+    SoundManager::PlaySFXRandomized(ButtonClickSFX);
+    SetShown(settingsPanel, !isSettingsActive);
+    isSettingsActive = !isSettingsActive;
+}
+
+void MenuManager::ToggleMusic() {
+    SoundManager::PlaySFXRandomized(ButtonClickSFX);
+    if (SoundManager::IsMusicMuted())
+        SoundManager::EnableMusicImmediate();
+    else
+        SoundManager::DisableMusicImmediate();
+    ShowMusicIcon();
+}
+
+void MenuManager::ToggleSFX() {
+    // Switch first, then click: silent when effects were just muted, audible when switched on.
+    if (SoundManager::IsSFXMuted())
+        SoundManager::EnableSoundImmediate();
+    else
+        SoundManager::DisableSoundImmediate();
+    SoundManager::PlaySFXRandomized(ButtonClickSFX);
+    ShowSfxIcon();
+}
+
+void MenuManager::RateTheGame() {
+    SoundManager::PlaySFXRandomized(ButtonClickSFX);
+    Log::Line("Rate the Game Please");
+    ProgressRecords::MarkRated();
+    AppLinks::OpenStorePage();
+}
+
+void MenuManager::ShowInfoPanel() {
+    SoundManager::PlaySFXRandomized(ButtonClickSFX);
+    AppLinks::OpenPrivacyPolicy();
+}
+
+void MenuManager::HideInfoPanel() {
+    SoundManager::PlaySFXRandomized(ButtonClickSFX);
+    SetShown(infoPanel, false);
+    SetShown(darkBG, false);
+}
+
+void MenuManager::SelectClass(int classid) { Log::Line("Class Selected " + std::to_string(classid)); }
+
+}  // namespace tt

@@ -1,0 +1,46 @@
+#include "app/ProgressRecords.h"
+
+#include <algorithm>
+
+#include "platform/Settings.h"
+
+namespace tt {
+namespace {
+const char* const kRatedKey = "hasRated";
+}
+
+std::string ProgressRecords::StarKey(int activityIndex) { return "numstars" + std::to_string(activityIndex); }
+
+int ProgressRecords::StoredStars(int activityIndex) { return Settings::GetInt(StarKey(activityIndex), 0); }
+
+bool ProgressRecords::UpdateStarRecord(const std::string& key, int numStars) {
+    if (numStars < Settings::GetInt(key, 0)) return false;
+    Settings::SetInt(key, numStars);
+    Settings::Save();
+    return true;
+}
+
+bool ProgressRecords::UpdateStarRecord(int activityIndex, int numStars) {
+    return UpdateStarRecord(StarKey(activityIndex), numStars);
+}
+
+int ProgressRecords::StarTotal(int panelCount) {
+    int total = 0;
+    for (int i = 0; i < panelCount; ++i) total += std::clamp(StoredStars(i), 0, kMaxStarsPerActivity);
+    return total;
+}
+
+std::string ProgressRecords::StarTotalText(int total, int maximum) {
+    return std::to_string(total) + "/" + std::to_string(maximum);
+}
+
+bool ProgressRecords::MarkRated() {
+    if (HasRated()) return false;
+    Settings::SetInt(kRatedKey, 1);
+    Settings::Save();
+    return true;
+}
+
+bool ProgressRecords::HasRated() { return Settings::GetInt(kRatedKey, 0) != 0; }
+
+}  // namespace tt

@@ -1,0 +1,123 @@
+#include "scenes/MenuScene.h"
+
+#include "app/AdBannerController.h"
+#include "app/MenuManager.h"
+#include "app/UiFactory.h"
+#include "platform/AudioSystem.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/SceneTween.h"
+#include "platform/Text.h"
+#include "platform/World.h"
+
+namespace tt {
+namespace {
+using UI = UiFactory;
+
+// A gentle endless back-and-forth, for clouds and characters.
+void Sway(GameObject* go, const char* id, TweenKind kind, Vec3 to, float seconds) {
+    SceneTween* t = SceneTween::Add(go, id, kind, to, seconds);
+    t->ease = Ease::InOutSine;
+    t->loop = LoopMode::PingPong;
+    t->playOnStart = true;
+}
+
+void Character(const char* name, const char* sprite, Vec3 at, float hop, float seconds) {
+    GameObject* go = UI::WorldSprite(name, sprite, at, 1, "Characters");
+    Sway(go, "YOYO", TweenKind::LocalMove, {at.x, at.y + hop, at.z}, seconds);
+}
+}  // namespace
+
+void MenuScene::Build() {
+    BuildBackdrop();
+    AdBannerController::CreateIfMissing();
+
+    GameObject* canvas = UI::Canvas();
+    auto* menu = World::Current().Create("MenuManager")->AddComponent<MenuManager>();
+    menu->MenuMusic = AudioSystem::Clip("music_menu");
+    menu->ButtonClickSFX = AudioSystem::Clip("button_press");
+
+    BuildTitleAndPlay(canvas, menu);
+    BuildCornerButtons(canvas, menu);
+    BuildSettingsPanel(canvas, menu);
+    BuildInfoPanel(canvas, menu);
+}
+
+void MenuScene::BuildBackdrop() {
+    UI::Camera(Color::Rgb(0x8fd3ff));
+    UI::WorldSprite("Background", "menu/background", {0, 0, 0});
+    GameObject* sun = UI::WorldSprite("Sun", "menu/sun", {-6.9f, 3.5f, 0}, 0.75f, "Far");
+    Sway(sun, "YOYO", TweenKind::Scale, {0.8f, 0.8f, 1}, 2.2f);
+    GameObject* cloudA = UI::WorldSprite("CloudLeft", "widgets/cloud_1", {-3.6f, 3.9f, 0}, 0.6f, "Far", 1);
+    Sway(cloudA, "drift", TweenKind::LocalMove, {-2.6f, 3.9f, 0}, 7);
+    GameObject* cloudB = UI::WorldSprite("CloudRight", "widgets/cloud_2", {5.6f, 3.2f, 0}, 0.55f, "Far", 1);
+    Sway(cloudB, "drift", TweenKind::LocalMove, {4.5f, 3.2f, 0}, 9);
+    Character("NumberBlockOne", "menu/number_block_1", {-5.2f, -1.9f, 0}, 0.25f, 0.7f);
+    Character("NumberBlockTwo", "menu/number_block_2", {4.3f, -1.4f, 0}, 0.2f, 0.9f);
+    Character("NumberBlockThree", "menu/number_block_3", {6.0f, -0.9f, 0}, 0.15f, 1.1f);
+}
+
+void MenuScene::BuildTitleAndPlay(GameObject* canvas, MenuManager* menu) {
+    UI::Picture(canvas, "TitleBanner", "menu/title_banner", UI::kTop, {0, -128}, {820, 213});
+    Text* title = UI::Label(canvas, "TitleText", "Tally Town", UI::kTop, {0, -112}, {640, 140}, 104);
+    UI::Outline(title, 6);
+
+    Button* play = UI::IconButton(canvas, "PlayButton", "menu/play_button", "", UI::kCenter, {0, -30}, {270, 270},
+                                  Action::Bind(menu, "GotoActivitySelectScreen", &MenuManager::GotoActivitySelectScreen));
+    Sway(play->gameObject(), "YOYO", TweenKind::Scale, {1.07f, 1.07f, 1}, 0.8f);
+}
+
+void MenuScene::BuildCornerButtons(GameObject* canvas, MenuManager* menu) {
+    UI::IconButton(canvas, "RateButton", "ui/button_round_red", "ui/icon_rate", UI::kBottomLeft, {100, 95}, {130, 130},
+                   Action::Bind(menu, "RateTheGame", &MenuManager::RateTheGame));
+    UI::IconButton(canvas, "InfoButton", "ui/button_round_blue", "ui/icon_info", UI::kBottomLeft, {255, 95},
+                   {130, 130}, Action::Bind(menu, "ShowInfoPanel", &MenuManager::ShowInfoPanel));
+    UI::IconButton(canvas, "SettingsButton", "ui/button_round_green", "ui/icon_settings", UI::kBottomRight,
+                   {-100, 95}, {130, 130}, Action::Bind(menu, "ToggleSettings", &MenuManager::ToggleSettings));
+}
+
+void MenuScene::BuildSettingsPanel(GameObject* canvas, MenuManager* menu) {
+    GameObject* panel = UI::Box(canvas, "SettingsPanel", UI::kBottomRight, {-230, 335}, {430, 300});
+    panel->AddComponent<Image>()->sprite = "ui/panel_small";
+    menu->settingsPanel = panel;
+
+    Button* music = UI::IconButton(panel, "MusicButton", "ui/button_round", "ui/icon_music_on", UI::kCenter,
+                                   {-95, 55}, {124, 124}, Action::Bind(menu, "ToggleMusic", &MenuManager::ToggleMusic));
+    Button* sound = UI::IconButton(panel, "SoundButton", "ui/button_round", "ui/icon_sound_on", UI::kCenter,
+                                   {95, 55}, {124, 124}, Action::Bind(menu, "ToggleSFX", &MenuManager::ToggleSFX));
+    menu->musicImg = UI::IconOf(music);
+    menu->sfxImg = UI::IconOf(sound);
+    menu->musicOff = "ui/icon_music_off";
+    menu->sfxOff = "ui/icon_sound_off";
+
+    for (int classId = 1; classId <= 3; ++classId) {
+        std::string n = std::to_string(classId);
+        Button* b = UI::IconButton(panel, "ClassButton" + n, "ui/button_round_purple", "", UI::kCenter,
+                                   {(classId - 2) * 110.0f, -78}, {96, 96},
+                                   Action::Bind(menu, "SelectClass(" + n + ")", &MenuManager::SelectClass, classId));
+        UI::Outline(UI::Label(b->gameObject(), "ClassButton" + n + "Text", n, UI::kCenter, {0, 4}, {90, 90}, 52));
+    }
+    panel->SetActive(false);
+}
+
+void MenuScene::BuildInfoPanel(GameObject* canvas, MenuManager* menu) {
+    GameObject* dark = UI::Stretched(canvas, "DarkBG");
+    dark->AddComponent<Image>()->sprite = "ui/dark_backdrop";
+    menu->darkBG = dark;
+
+    GameObject* info = UI::Box(canvas, "InfoPanel", UI::kCenter, {0, 0}, {720, 540});
+    info->AddComponent<Image>()->sprite = "ui/panel_window";
+    menu->infoPanel = info;
+    UI::Outline(UI::Label(info, "InfoTitle", "Hello, grown-ups!", UI::kCenter, {0, 205}, {460, 100}, 46));
+    Text* body = UI::Label(info, "InfoText",
+                           "Tally Town is a counting game\nfor children aged 3 to 7.\nThe info button opens our\nprivacy page.",
+                           UI::kCenter, {0, -20}, {620, 300}, 38);
+    body->bold = false;
+    UI::IconButton(info, "InfoCloseButton", "ui/button_round_red", "ui/icon_close", UI::kTopRight, {-30, -30},
+                   {110, 110}, Action::Bind(menu, "HideInfoPanel", &MenuManager::HideInfoPanel));
+    dark->SetActive(false);
+    info->SetActive(false);
+}
+
+}  // namespace tt
