@@ -1,0 +1,17 @@
+#include "widgets/DelayDeactivate.h"
+
+#include "platform/GameObject.h"
+#include "platform/GameTime.h"
+
+namespace tt {
+
+void DelayDeactivate::Start() { timer = timeToDeactivate; }
+
+void DelayDeactivate::Update() {
+    timer -= GameTime::deltaTime();
+    if (timer > 0) return;
+    gameObject()->SetActive(false);
+    timer = timeToDeactivate;  // the next showing lasts the full time
+}
+
+}  // namespace tt

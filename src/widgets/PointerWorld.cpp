@@ -1,0 +1,15 @@
+#include "widgets/PointerWorld.h"
+
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/SpriteRenderer.h"
+
+namespace tt {
+
+Vec3 PointerWorld::Position() { return Camera::main()->ScreenToWorldPoint(Input::mousePosition()); }
+
+bool PointerWorld::PressedOn(const SpriteRenderer* renderer) {
+    return renderer && Input::GetMouseButtonDown(0) && renderer->ContainsWorldPoint(Position().xy());
+}
+
+}  // namespace tt

@@ -1,0 +1,14 @@
+#include "widgets/TapTrigger.h"
+
+#include "platform/GameObject.h"
+#include "platform/SpriteRenderer.h"
+#include "widgets/PointerWorld.h"
+
+namespace tt {
+
+void TapTrigger::Update() {
+    if (!PointerWorld::PressedOn(gameObject()->GetComponent<SpriteRenderer>())) return;
+    for (const Action& a : onTap) a.Invoke();
+}
+
+}  // namespace tt
