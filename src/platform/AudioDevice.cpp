@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdio>
 
 #include "platform/Mixer.h"
@@ -69,12 +68,11 @@ void AudioDevice::Close() {
     backend_ = Backend::Closed;
 }
 
-void AudioDevice::SetPaused(bool paused) { paused_.store(paused); }
+void AudioDevice::SetPaused(bool paused) { mixer_.SetPaused(paused); }
 
-void AudioDevice::Fill(float* out, int frames) {
-    mixer_.Render(out, frames);
-    if (paused_.load()) std::fill(out, out + static_cast<std::size_t>(frames) * Mixer::kChannels, 0.0f);
-}
+bool AudioDevice::IsPaused() const { return mixer_.IsPaused(); }
+
+void AudioDevice::Fill(float* out, int frames) { mixer_.Render(out, frames); }
 
 void AudioDevice::ReportFailure(const char* what) {
     std::fprintf(stderr, "audio: %s (%s); continuing without sound\n", what, SDL_GetError());

@@ -1,5 +1,4 @@
 #pragma once
-#include <atomic>
 #include <cstdint>
 
 namespace tt {
@@ -28,10 +27,10 @@ public:
     Backend CurrentBackend() const { return backend_; }
     bool IsSilent() const { return backend_ != Backend::Sdl; }
 
-    // While paused (window minimised) the device outputs silence; the mixer keeps rendering so
+    // While paused (window minimised) the output fades to silence; the mixer keeps rendering so
     // its cursors stay in step with real time.
     void SetPaused(bool paused);
-    bool IsPaused() const { return paused_.load(); }
+    bool IsPaused() const;
 
     // One device buffer: what the SDL callback runs.
     void Fill(float* interleavedStereo, int frames);
@@ -43,7 +42,6 @@ private:
     Mixer& mixer_;
     std::uint32_t device_ = 0;
     bool ownsSubsystem_ = false;
-    std::atomic<bool> paused_{false};
     Backend backend_ = Backend::Closed;
 };
 

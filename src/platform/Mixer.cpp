@@ -107,6 +107,16 @@ bool Mixer::IsMuted() const {
     return muted_;
 }
 
+void Mixer::SetPaused(bool paused) {
+    std::lock_guard lock(mutex_);
+    paused_ = paused;
+}
+
+bool Mixer::IsPaused() const {
+    std::lock_guard lock(mutex_);
+    return paused_;
+}
+
 void Mixer::SetRealtimeOutput(bool on) {
     std::lock_guard lock(mutex_);
     realtime_ = on;
@@ -223,7 +233,7 @@ float Mixer::Interpolate(const Voice& voice) {
 }
 
 void Mixer::ApplyMaster(float* out, int frames) {
-    const float target = muted_ ? 0.0f : 1.0f;
+    const float target = muted_ || paused_ ? 0.0f : 1.0f;
     for (int i = 0; i < frames * kChannels; i += kChannels) {
         masterGain_ = Approach(masterGain_, target, kRampStep);
         out[i] = SoftLimit(out[i] * masterGain_);

@@ -60,6 +60,10 @@ public:
     // Master mute silences the output; every clock keeps running.
     void SetMuted(bool muted);
     bool IsMuted() const;
+    // Held by the device while the window is minimised: silent like mute, but kept apart so
+    // neither switch undoes the other.
+    void SetPaused(bool paused);
+    bool IsPaused() const;
 
     // Set by a device that pulls audio in real time: voices then outlive their logical end until
     // their tail is rendered, and a stop fades out over kRampSeconds instead of cutting.
@@ -111,6 +115,7 @@ private:
     VoiceId nextId_ = 1;
     float masterGain_ = 1.0f;
     bool muted_ = false;
+    bool paused_ = false;
     bool realtime_ = false;
 };
 

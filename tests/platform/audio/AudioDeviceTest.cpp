@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -90,23 +91,31 @@ TEST(AudioDevice, RealDeviceRendersVoicesThroughItsCallback) {
     EXPECT_EQ(device.CurrentBackend(), AudioDevice::Backend::Closed);
 }
 
-TEST(AudioDevice, PausedOutputIsSilentWhilePlaybackMovesOn) {
+TEST(AudioDevice, PausedOutputFadesToSilenceWhilePlaybackMovesOn) {
     const AudioClip clip = Ramp(kRate);
     Mixer mixer;
     AudioDevice device(mixer);
     device.Open(true);
     mixer.Play(&clip);
-    std::vector<float> buffer(2 * 512);
+    std::vector<float> buffer(2 * 1024);
+    const int ramp = static_cast<int>(std::ceil(Mixer::kRampSeconds * kRate));
 
     device.SetPaused(true);
+    device.SetPaused(true);
     EXPECT_TRUE(device.IsPaused());
-    device.Fill(buffer.data(), 512);
-    for (float s : buffer) ASSERT_EQ(s, 0.0f);
+    device.Fill(buffer.data(), 1024);
+    EXPECT_GT(buffer[2 * 10], 0.0f);  // fades rather than cuts
+    for (int i = ramp; i < 1024; ++i) ASSERT_EQ(buffer[2 * i], 0.0f);
 
+    // Unpausing leaves a user mute in force, and the reverse.
+    mixer.SetMuted(true);
     device.SetPaused(false);
-    device.Fill(buffer.data(), 512);
-    EXPECT_NEAR(buffer[0], clip.Samples()[512], 1e-6f);
-    EXPECT_NEAR(buffer[2 * 511 + 1], clip.Samples()[1023], 1e-6f);
+    device.Fill(buffer.data(), 1024);
+    EXPECT_EQ(buffer[2 * 1023], 0.0f);
+    mixer.SetMuted(false);
+    device.Fill(buffer.data(), 1024);
+    // The cursor ran on while silent: this is the clip's third block.
+    EXPECT_NEAR(buffer[2 * 1023 + 1], clip.Samples()[2 * 1024 + 1023], 1e-6f);
 }
 
 }  // namespace

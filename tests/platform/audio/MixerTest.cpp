@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <thread>
@@ -320,12 +321,13 @@ TEST(MixerThreads, RenderOnAnotherThreadWhileTheGameControlsVoices) {
     Mixer mixer;
     mixer.SetRealtimeOutput(true);
     std::atomic<bool> done{false};
-    std::atomic<float> peak{0.0f};
+    float peak = 0.0f;  // read after join
     std::thread audio([&] {
         std::vector<float> buffer(2 * 256);
         while (!done.load()) {
             mixer.Render(buffer.data(), 256);
-            for (float s : buffer) peak.store(std::max(peak.load(), std::fabs(s)));
+            for (float s : buffer) peak = std::max(peak, std::fabs(s));
+            std::this_thread::sleep_for(std::chrono::microseconds(200));  // like a device between buffers
         }
     });
     for (int frame = 0; frame < 2000; ++frame) {
@@ -340,7 +342,7 @@ TEST(MixerThreads, RenderOnAnotherThreadWhileTheGameControlsVoices) {
     audio.join();
     mixer.Advance(Mixer::kTailGraceSeconds);
     EXPECT_EQ(mixer.VoiceCount(), 0);
-    EXPECT_LE(peak.load(), 1.0f);
+    EXPECT_LE(peak, 1.0f);
 }
 
 }  // namespace
