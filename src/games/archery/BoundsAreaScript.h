@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace tt {
+
+class ArrowGameManager;
+
+// The trigger beyond the balloons: an arrow entering it ends the round.
+class BoundsAreaScript : public Component {
+    TT_COMPONENT(BoundsAreaScript)
+public:
+    Ref<ArrowGameManager> manager;
+
+    void OnTriggerEnter2D(GameObject* other) override;
+};
+
+}  // namespace tt

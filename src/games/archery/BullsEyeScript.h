@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/Component.h"
+
+namespace tt {
+
+// A trigger that halts any arrow reaching it.
+class BullsEyeScript : public Component {
+    TT_COMPONENT(BullsEyeScript)
+public:
+    void OnTriggerEnter2D(GameObject* other) override;
+};
+
+}  // namespace tt

@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Vec3.h"
+
+namespace tt {
+
+class ArrowGameManager;
+class RectTransform;
+class Text;
+
+// The target board: zooms from its corner to the middle with the round's count, rests there,
+// and zooms back, telling the manager when it is home again. Positions are in UI design
+// units: `centerPos` is the zoomed anchored position, `initPos` the resting design position.
+class TargetCountBoardScript : public Component {
+    TT_COMPONENT(TargetCountBoardScript)
+public:
+    Ref<Text> targetText;
+    Vec3 initPos;
+    Vec3 centerPos;
+    Ref<ArrowGameManager> gameManager;
+
+    void Start() override;
+
+    void ShowTargetZoomed(int count);
+    void ZoomOutAfterDelay(float delay);
+    void ZoomOutTargetCount();
+    void OnTargetZoomedOut();
+
+private:
+    Ref<RectTransform> rect_;
+};
+
+}  // namespace tt
