@@ -148,7 +148,7 @@ std::vector<float> EffectBook::BowPull() {
         rub.Tune(900 + 900 * u, 2.0);
         const float creak = 0.75f + 0.25f * static_cast<float>(std::sin(kTwoPi * 17 * t));
         const float env = Rise(t, 0.08) * Tail(t, kLength, 0.12);
-        return (0.6f * string.Next(150 + 110 * u) + 0.8f * rub(noise.Next())) * creak * env;
+        return (0.6f * string.Next(150 + 110 * u) + 0.35f * rub(noise.Next())) * creak * env;
     });
     Biquad soften(Biquad::Type::LowPass, 1500, 0.7);
     b.Process(soften, kFilterMemory);
@@ -209,7 +209,7 @@ std::vector<float> EffectBook::TrainWhistle() {
     const Envelope env(0.05, 0.1, 0.85, 0.2);
     const auto toot = [&](double start, double gate) {
         for (double hz : {880.0, 1108.7, 1318.5}) Tone(b, start, gate, hz * 0.97, hz, 0.06, env, 0.5f, 0.004);
-        Breeze(b, start, gate + 0.2, 0.15f, 1.0, 17, [](double) { return 1800.0; });
+        Breeze(b, start, gate + 0.2, 0.08f, 1.0, 17, [](double) { return 1800.0; });
     };
     toot(0.0, 0.22);
     toot(0.32, 0.75);
@@ -233,6 +233,8 @@ std::vector<float> EffectBook::TrainEngine() {
     });
     DrumKit rails(23);
     for (double at : {0.0, 0.1, 0.8, 0.9}) rails.Tick(b, at, 0.35f);
+    Biquad soften(Biquad::Type::LowPass, 3000, 0.7);
+    b.Process(soften, kFilterMemory);
     return FinishLoop(b, 0.9f);
 }
 
@@ -296,7 +298,7 @@ std::vector<float> EffectBook::CarEngine() {
         for (int k = 1; k <= 8; ++k) tone += std::sin(kTwoPi * 72 * k * t) / std::pow(k, 1.3);
         const double firing = std::sin(kTwoPi * 18 * t);
         const double amp = (0.7 + 0.3 * firing * firing) * (1.0 + 0.08 * std::sin(kTwoPi * 2 * t));
-        return static_cast<float>(tone * amp) + 0.3f * noise.Next();
+        return static_cast<float>(tone * amp) + 0.12f * noise.Next();
     });
     Biquad muffle(Biquad::Type::LowPass, 1200, 0.7);
     b.Process(muffle, kFilterMemory);
