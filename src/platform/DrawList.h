@@ -1,0 +1,49 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "platform/Affine.h"
+#include "platform/DrawCommand.h"
+
+namespace tt {
+
+class Camera;
+class GameObject;
+
+// The frame's draw commands in drawing order: world sprites by sorting layer, order in
+// layer, depth (farther first) and creation order; then the UI canvases back to front.
+// Anything wholly outside the design area is left out. Two lists compare equal when they
+// would draw the same picture, which lets a still screen skip drawing.
+class DrawList {
+public:
+    std::vector<DrawCommand> commands;
+    size_t worldCount = 0;  // commands before this index are world sprites
+    Color background;       // the camera's, filling the design area
+    int screenWidth = 0, screenHeight = 0;
+
+    void Build();  // from the current world, camera and screen
+    void Clear();
+
+    bool operator==(const DrawList& o) const;
+
+private:
+    struct SortKey {
+        int layer, order;
+        float z;
+        unsigned index;
+    };
+    struct ElementLook;
+
+    void AddSprites(const Camera& camera);
+    void AddElement(GameObject* go);
+    void AddImage(GameObject* go, const Affine& m, Vec2 size, const ElementLook& look);
+    void AddText(GameObject* go, const Affine& m, Vec2 size, const ElementLook& look);
+    static ElementLook LookOf(GameObject* go);
+    static void Place(DrawCommand& c, const Affine& m, Vec2 size);
+    static bool OnScreen(const DrawCommand& c, float margin = 0);
+
+    std::vector<DrawCommand> scratch_;
+    std::vector<SortKey> keys_;
+};
+
+}  // namespace tt

@@ -1,0 +1,191 @@
+#include "platform/SdlPresenter.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <utility>
+
+#include "platform/Input.h"
+#include "platform/Renderer.h"
+#include "platform/Screen.h"
+
+namespace tt {
+namespace {
+constexpr double kUpgradeMillisecondsPerFrame = 6;
+
+Key KeyOf(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Back;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Enter;
+        default: return Key::Other;
+    }
+}
+}  // namespace
+
+std::unique_ptr<SdlPresenter> SdlPresenter::Create(const Options& options, std::string& error) {
+    std::unique_ptr<SdlPresenter> p(new SdlPresenter());
+    if (!p->Open(options, error)) return nullptr;
+    return p;
+}
+
+bool SdlPresenter::Open(const Options& options, std::string& error) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    videoStarted_ = true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("Tally Town", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+    if (!window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 180);
+    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl_) {
+        error = std::string("cannot make a renderer: ") + SDL_GetError();
+        return false;
+    }
+    renderer_ = std::make_unique<Renderer>(sdl_);
+    renderer_->SetUpgradeBudget(kUpgradeMillisecondsPerFrame);
+    UpdateScreenSize();
+    return true;
+}
+
+SdlPresenter::~SdlPresenter() {
+    renderer_.reset();  // textures go before their renderer
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlPresenter::UpdateScreenSize() {
+    // High-DPI windows have more pixels than window units; the game works in pixels.
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0 || w <= 0 || h <= 0) SDL_GetWindowSize(window_, &w, &h);
+    Screen::SetSize(w, h);
+    redraw_ = true;
+}
+
+Vec2 SdlPresenter::WindowToPixels(float x, float y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    float sx = w > 0 ? static_cast<float>(Screen::width()) / w : 1, sy = h > 0 ? static_cast<float>(Screen::height()) / h : 1;
+    return {x * sx, y * sy};
+}
+
+bool SdlPresenter::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    return !closed_;
+}
+
+void SdlPresenter::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: closed_ = true; break;
+        case SDL_WINDOWEVENT: OnWindowEvent(e.window); break;
+        // Touches arrive as finger events; SDL's mouse copies of them would count twice.
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                Input::PointerDown(WindowToPixels(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                Input::PointerUp(WindowToPixels(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) Input::PointerMove(WindowToPixels(e.motion.x, e.motion.y));
+            break;
+        case SDL_FINGERDOWN: case SDL_FINGERMOTION: case SDL_FINGERUP: OnFinger(e.tfinger); break;
+        case SDL_KEYDOWN: OnKey(e.key); break;
+        case SDL_RENDER_DEVICE_RESET:
+            renderer_->ClearCaches();
+            redraw_ = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET: redraw_ = true; break;
+        default: break;
+    }
+}
+
+void SdlPresenter::OnWindowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: case SDL_WINDOWEVENT_RESIZED: UpdateScreenSize(); break;
+        case SDL_WINDOWEVENT_EXPOSED: redraw_ = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED: case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED: case SDL_WINDOWEVENT_MAXIMIZED: case SDL_WINDOWEVENT_SHOWN:
+            minimised_ = false;
+            redraw_ = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+        case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
+        default: break;
+    }
+}
+
+void SdlPresenter::OnFinger(const SDL_TouchFingerEvent& e) {
+    if (e.touchId == SDL_MOUSE_TOUCHID) return;  // SDL's touch copies of mouse events
+    // Finger positions are fractions of the window.
+    Vec2 p{e.x * Screen::width(), e.y * Screen::height()};
+    if (e.type == SDL_FINGERDOWN && !fingerDown_) {
+        fingerDown_ = true;
+        finger_ = e.fingerId;
+        Input::PointerDown(p);
+    } else if (fingerDown_ && e.fingerId == finger_) {
+        if (e.type == SDL_FINGERMOTION) {
+            Input::PointerMove(p);
+        } else if (e.type == SDL_FINGERUP) {
+            fingerDown_ = false;
+            Input::PointerUp(p);
+        }
+    }
+}
+
+void SdlPresenter::OnKey(const SDL_KeyboardEvent& e) {
+    if (e.repeat) return;
+    Key k = KeyOf(e.keysym.sym);
+    if (k != Key::Other) Input::KeyDown(k);
+}
+
+void SdlPresenter::DrawNow() {
+    renderer_->Draw(list_);
+    ++drawn_;
+    redraw_ = renderer_->NeedsAnotherFrame();
+    std::swap(list_, shown_);
+}
+
+void SdlPresenter::Present() {
+    if (minimised_) return;
+    list_.Build();
+    if (!redraw_ && list_ == shown_) return;
+    DrawNow();
+    SDL_RenderPresent(sdl_);
+}
+
+bool SdlPresenter::SaveScreenshot(const std::string& path, std::string& error) {
+    list_.Build();
+    DrawNow();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok = s && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+    if (!ok) error = std::string("cannot read the frame back: ") + SDL_GetError();
+    SDL_RenderPresent(sdl_);
+    if (ok && IMG_SavePNG(s, path.c_str()) != 0) {
+        error = "cannot write " + path + ": " + IMG_GetError();
+        ok = false;
+    }
+    if (s) SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace tt

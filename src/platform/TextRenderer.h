@@ -1,0 +1,70 @@
+#pragma once
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace tt {
+
+// Text labels as textures for one SDL renderer, in Andika (a face made for beginning
+// readers), falling back to DejaVu Sans. Lines break at "\n" and, when a width is given,
+// between words. A label is rasterised once and kept while it keeps being drawn.
+class TextRenderer {
+public:
+    enum class Align { Left, Center, Right };
+    struct Request {
+        std::string text;
+        int pixelSize = 0;
+        bool bold = false;
+        uint32_t rgb = 0, outlineRgb = 0;  // 0xRRGGBB
+        int outlinePixels = 0;
+        int wrapPixels = 0;  // 0: only "\n" breaks lines
+        Align align = Align::Center;
+        auto operator<=>(const Request&) const = default;
+    };
+    struct Label {
+        SDL_Texture* texture = nullptr;  // null when there is nothing to draw
+        int width = 0, height = 0;       // pixels
+    };
+
+    explicit TextRenderer(SDL_Renderer* renderer);
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    Label Get(const Request& request);
+    // Starts a drawing pass; labels not drawn for a while are let go.
+    void BeginFrame();
+    void Clear();
+    size_t renders() const { return renders_; }
+    size_t size() const { return cache_.size(); }
+
+    // The font file for a style: Andika, else DejaVu Sans, else empty.
+    static std::string FontPath(bool bold);
+
+private:
+    struct Entry {
+        Label label;
+        uint64_t lastUsed = 0;
+    };
+    TTF_Font* Font(bool bold);
+    static std::vector<std::string> Lines(TTF_Font* font, const std::string& text, int wrapPixels);
+    SDL_Surface* Render(const Request& r);
+    void Forget(uint64_t olderThan);
+
+    SDL_Renderer* renderer_;
+    TTF_Font* fonts_[2] = {nullptr, nullptr};
+    bool triedFont_[2] = {false, false};
+    bool ttfReady_ = false;
+    std::map<Request, Entry> cache_;
+    uint64_t frame_ = 0;
+    size_t renders_ = 0;
+};
+
+}  // namespace tt

@@ -1,0 +1,260 @@
+#include "platform/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+#include "platform/ButtonLook.h"
+#include "platform/Log.h"
+#include "platform/SpriteLibrary.h"
+
+namespace tt {
+namespace {
+constexpr int kSmallestBucket = 16;
+constexpr int kStepsPerOctave = 8;  // buckets about 9 % apart: never visibly soft
+
+bool EndsWith(const std::string& s, const char* tail) {
+    size_t n = std::char_traits<char>::length(tail);
+    return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+double Milliseconds(Uint64 from) {
+    return (SDL_GetPerformanceCounter() - from) * 1000.0 / SDL_GetPerformanceFrequency();
+}
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, size_t byteBudget) : renderer_(renderer), budget_(byteBudget) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0)
+        maxSide_ = std::min({maxSide_, info.max_texture_width, info.max_texture_height});
+}
+
+TextureCache::~TextureCache() { Clear(); }
+
+void TextureCache::Clear() {
+    for (auto& [name, e] : entries_)
+        for (Variant& v : e.variants) SDL_DestroyTexture(v.texture);
+    entries_.clear();
+    if (placeholder_) SDL_DestroyTexture(placeholder_);
+    placeholder_ = nullptr;
+    bytes_ = 0;
+}
+
+int TextureCache::Bucket(float pixels) {
+    if (!(pixels > kSmallestBucket)) return kSmallestBucket;
+    double steps = std::ceil(kStepsPerOctave * std::log2(pixels / kSmallestBucket) - 1e-4);
+    return static_cast<int>(std::ceil(kSmallestBucket * std::exp2(steps / kStepsPerOctave) - 1e-3));
+}
+
+void TextureCache::BeginFrame(double upgradeMilliseconds) {
+    ++frame_;
+    upgradeLeft_ = upgradeMilliseconds;
+    usedStandIn_ = false;
+}
+
+TextureCache::Entry& TextureCache::Resolve(const std::string& sprite) {
+    Entry& e = entries_[sprite];
+    if (e.resolved) return e;
+    e.resolved = true;
+    e.path = SpriteLibrary::PathFor(sprite);  // reports a missing file itself, once
+    e.failed = e.path.empty();
+    e.svg = EndsWith(e.path, ".svg");
+    e.natural = SpriteLibrary::NaturalSize(sprite);
+    return e;
+}
+
+int TextureCache::BucketFor(const Entry& e, Vec2 pixels) const {
+    if (!e.svg) return 0;  // bitmaps have one size
+    // Enough resolution along both axes, also when the sprite is stretched one way.
+    float f = std::max(pixels.x / e.natural.x, pixels.y / e.natural.y);
+    return std::min(Bucket(f * std::max(e.natural.x, e.natural.y)), maxSide_);
+}
+
+TextureCache::Variant* TextureCache::Find(Entry& e, int bucket, bool grey) {
+    for (Variant& v : e.variants)
+        if (v.bucket == bucket && v.grey == grey) return &v;
+    return nullptr;
+}
+
+TextureCache::Variant* TextureCache::StandIn(Entry& e, int bucket, bool grey) {
+    Variant* best = nullptr;
+    for (Variant& v : e.variants) {
+        if (v.grey != grey) continue;
+        // The nearest bigger one looks best; otherwise the biggest smaller one.
+        bool better = !best || (v.bucket >= bucket ? best->bucket < bucket || v.bucket < best->bucket
+                                                   : best->bucket < bucket && v.bucket > best->bucket);
+        if (better) best = &v;
+    }
+    return best;
+}
+
+SDL_Surface* TextureCache::Rasterise(const Entry& e, int bucket) {
+    SDL_Surface* s = nullptr;
+    if (e.svg) {
+        SDL_RWops* rw = SDL_RWFromFile(e.path.c_str(), "rb");
+        bool wide = e.natural.x >= e.natural.y;
+        if (rw) s = IMG_LoadSizedSVG_RW(rw, wide ? bucket : 0, wide ? 0 : bucket);
+        if (rw) SDL_RWclose(rw);
+    } else {
+        s = IMG_Load(e.path.c_str());
+    }
+    return s;
+}
+
+TextureCache::Variant* TextureCache::Store(const std::string& sprite, Entry& e, int bucket, bool grey,
+                                           SDL_Surface* surface) {
+    ++rasterisations_;
+    SDL_Texture* t = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    if (!t) {
+        Log::Error("sprite \"" + sprite + "\": cannot draw " + e.path + ": " + SDL_GetError());
+        e.failed = true;
+        if (surface) SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    Variant v{bucket, grey, t, static_cast<size_t>(surface->w) * surface->h * 4, frame_};
+    SDL_FreeSurface(surface);
+    bytes_ += v.bytes;
+    e.variants.push_back(v);
+    Variant* stored = &e.variants.back();
+    if (bytes_ > budget_) {
+        Evict();
+        stored = Find(e, bucket, grey);
+    }
+    return stored;
+}
+
+SDL_Texture* TextureCache::Lookup(const std::string& sprite, Vec2 pixels, bool grey) {
+    Entry& e = Resolve(sprite);
+    if (e.failed) return Placeholder();
+    Variant* v = Find(e, BucketFor(e, pixels), grey);
+    if (!v) return nullptr;
+    v->lastUsed = frame_;
+    return v->texture;
+}
+
+SDL_Texture* TextureCache::Get(const std::string& sprite, Vec2 pixels, bool grey) {
+    Entry& e = Resolve(sprite);
+    if (e.failed) return Placeholder();
+    int bucket = BucketFor(e, pixels);
+    Variant* v = Find(e, bucket, grey);
+    bool upgradesSpent = upgradeLeft_ == 0;
+    if (Variant* other = !v && upgradesSpent ? StandIn(e, bucket, grey) : nullptr) {
+        usedStandIn_ = true;
+        other->lastUsed = frame_;
+        return other->texture;
+    }
+    if (!v) {
+        Uint64 start = SDL_GetPerformanceCounter();
+        bool upgrade = !e.variants.empty();
+        SDL_Surface* s = Rasterise(e, bucket);
+        if (!s) {
+            Log::Error("sprite \"" + sprite + "\": cannot draw " + e.path + ": " + IMG_GetError());
+            e.failed = true;
+            return Placeholder();
+        }
+        if (grey) ButtonLook::GreySurface(s);
+        v = Store(sprite, e, bucket, grey, s);
+        if (!v) return Placeholder();
+        if (upgrade && upgradeLeft_ > 0) upgradeLeft_ = std::max(0.0, upgradeLeft_ - Milliseconds(start));
+    }
+    v->lastUsed = frame_;
+    return v->texture;
+}
+
+void TextureCache::Prepare(const std::vector<Request>& requests) {
+    struct Job {
+        const std::string* sprite;
+        Entry* entry;
+        int bucket;
+        bool grey;
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    std::vector<Job> jobs;
+    for (const Request& r : requests) {
+        Entry& e = Resolve(*r.sprite);
+        if (e.failed) continue;
+        int bucket = BucketFor(e, r.pixels);
+        if (Find(e, bucket, r.grey)) continue;
+        if (upgradeLeft_ >= 0 && StandIn(e, bucket, r.grey)) continue;  // upgrades go by the frame's time
+        bool queued = std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) {
+            return j.entry == &e && j.bucket == bucket && j.grey == r.grey;
+        });
+        if (!queued) jobs.push_back({r.sprite, &e, bucket, r.grey, nullptr, {}});
+    }
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < jobs.size();) {
+            Job& j = jobs[i];
+            j.surface = Rasterise(*j.entry, j.bucket);
+            if (!j.surface) j.error = IMG_GetError();
+            else if (j.grey) ButtonLook::GreySurface(j.surface);
+        }
+    };
+    size_t workers = std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> threads;
+    for (size_t i = 1; i < workers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    for (Job& j : jobs) {
+        if (j.surface) {
+            Store(*j.sprite, *j.entry, j.bucket, j.grey, j.surface);
+        } else if (!j.entry->failed) {
+            Log::Error("sprite \"" + *j.sprite + "\": cannot draw " + j.entry->path + ": " + j.error);
+            j.entry->failed = true;
+        }
+    }
+}
+
+void TextureCache::Evict() {
+    // Oldest first, never what this frame has drawn.
+    while (bytes_ > budget_) {
+        Entry* owner = nullptr;
+        size_t index = 0;
+        for (auto& [name, e] : entries_)
+            for (size_t i = 0; i < e.variants.size(); ++i)
+                if (e.variants[i].lastUsed < frame_ &&
+                    (!owner || e.variants[i].lastUsed < owner->variants[index].lastUsed)) {
+                    owner = &e;
+                    index = i;
+                }
+        if (!owner) return;
+        bytes_ -= owner->variants[index].bytes;
+        SDL_DestroyTexture(owner->variants[index].texture);
+        owner->variants.erase(owner->variants.begin() + static_cast<long>(index));
+    }
+}
+
+SDL_Texture* TextureCache::Placeholder() {
+    if (placeholder_) return placeholder_;
+    // A magenta and white checker in a dark rounded frame: plainly "art missing here".
+    const int n = 64, radius = 12, border = 4;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    auto* px = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            int dx = std::max({radius - x, x - (n - 1 - radius), 0}), dy = std::max({radius - y, y - (n - 1 - radius), 0});
+            float d = std::sqrt(float(dx * dx + dy * dy));  // distance into a rounded corner
+            bool inside = d <= radius;
+            bool edge = d > radius - border || x < border || y < border || x >= n - border || y >= n - border;
+            bool magenta = ((x / 8) + (y / 8)) % 2 == 0;
+            Uint32 c = !inside ? SDL_MapRGBA(s->format, 0, 0, 0, 0)
+                       : edge  ? SDL_MapRGBA(s->format, 0x3b, 0x2a, 0x4a, 255)
+                       : magenta ? SDL_MapRGBA(s->format, 255, 0, 255, 255)
+                                 : SDL_MapRGBA(s->format, 255, 255, 255, 255);
+            px[y * (s->pitch / 4) + x] = c;
+        }
+    placeholder_ = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (placeholder_) SDL_SetTextureBlendMode(placeholder_, SDL_BLENDMODE_BLEND);
+    return placeholder_;
+}
+
+}  // namespace tt
