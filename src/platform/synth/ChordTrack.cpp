@@ -1,7 +1,6 @@
 #include "platform/synth/ChordTrack.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -15,7 +14,7 @@ constexpr int kVoicingTop = 67;
 constexpr int kBassLow = 43;
 
 [[noreturn]] void Reject(std::string_view token) {
-    throw std::invalid_argument("bad chord token '" + std::string(token) + "'");
+    throw std::invalid_argument("cannot read chord '" + std::string(token) + "'");
 }
 
 bool IsWholeBeat(double beat) { return std::fabs(beat - std::round(beat)) < 1e-6; }
@@ -24,12 +23,7 @@ bool IsWholeBeat(double beat) { return std::fabs(beat - std::round(beat)) < 1e-6
 
 ChordTrack::ChordTrack(std::string_view text, int beatsPerBar) : beatsPerBar_(beatsPerBar > 0 ? beatsPerBar : 4) {
     double beat = 0.0;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t end = std::min(text.find(' ', at), text.size());
-        const std::string_view token = text.substr(at, end - at);
-        at = end + 1;
-        if (token.empty() || token == "|") continue;
+    for (std::string_view token : NoteSequencer::Tokens(text)) {
         chords_.push_back(ParseChord(token, beat));
         beat += chords_.back().beats;
     }
@@ -52,10 +46,7 @@ ChordTrack::Chord ChordTrack::ParseChord(std::string_view token, double beat) {
     if (quality == "7") intervals.push_back(10);
     else if (!quality.empty()) Reject(token);
 
-    const std::string_view length = token.substr(slash + 1);
-    double beats = 0.0;
-    const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), beats);
-    if (error != std::errc() || end != length.data() + length.size() || !(beats > 0.0)) Reject(token);
+    const double beats = NoteSequencer::ParseBeats(token.substr(slash + 1), token);
     return {beat, beats, ((midi % 12) + 12) % 12, intervals};
 }
 

@@ -14,7 +14,7 @@ namespace tt {
 namespace {
 
 [[noreturn]] void Reject(std::string_view token) {
-    throw std::invalid_argument("bad note token '" + std::string(token) + "'");
+    throw std::invalid_argument("cannot read '" + std::string(token) + "'");
 }
 
 int LetterSemitone(char letter) {
@@ -30,18 +30,11 @@ int LetterSemitone(char letter) {
     }
 }
 
-double ParseBeats(std::string_view text, std::string_view token) {
-    double beats = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), beats);
-    if (error != std::errc() || end != text.data() + text.size() || !(beats > 0.0)) Reject(token);
-    return beats;
-}
-
 // Adds the notes of one "pitch+pitch/len" token at `beat`; returns its length.
 double ParseToken(std::string_view token, double beat, std::vector<Note>& notes) {
     const std::size_t slash = token.find('/');
     if (slash == std::string_view::npos) Reject(token);
-    const double beats = ParseBeats(token.substr(slash + 1), token);
+    const double beats = NoteSequencer::ParseBeats(token.substr(slash + 1), token);
     std::string_view pitches = token.substr(0, slash);
     if (pitches == "r") return beats;
     for (std::size_t plus = 0; plus != std::string_view::npos;) {
@@ -75,15 +68,27 @@ int NoteSequencer::ParsePitch(std::string_view name) {
 std::vector<Note> NoteSequencer::Parse(std::string_view text, double startBeat) {
     std::vector<Note> notes;
     double beat = startBeat;
+    for (std::string_view token : Tokens(text)) beat += ParseToken(token, beat, notes);
+    return notes;
+}
+
+std::vector<std::string_view> NoteSequencer::Tokens(std::string_view text) {
+    std::vector<std::string_view> tokens;
     std::size_t at = 0;
     while (at < text.size()) {
         const std::size_t end = std::min(text.find(' ', at), text.size());
         const std::string_view token = text.substr(at, end - at);
         at = end + 1;
-        if (token.empty() || token == "|") continue;
-        beat += ParseToken(token, beat, notes);
+        if (!token.empty() && token != "|") tokens.push_back(token);
     }
-    return notes;
+    return tokens;
+}
+
+double NoteSequencer::ParseBeats(std::string_view text, std::string_view token) {
+    double beats = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), beats);
+    if (error != std::errc() || end != text.data() + text.size() || !(beats > 0.0)) Reject(token);
+    return beats;
 }
 
 double NoteSequencer::MidiToHz(double midi) {

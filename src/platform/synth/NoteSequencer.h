@@ -27,6 +27,10 @@ public:
     static std::vector<Note> Parse(std::string_view text, double startBeat = 0.0);
     static int ParsePitch(std::string_view name);
     static double MidiToHz(double midi);
+    // The words of a note or chord text, bar lines dropped.
+    static std::vector<std::string_view> Tokens(std::string_view text);
+    // A positive length in beats; throws std::invalid_argument naming `token` otherwise.
+    static double ParseBeats(std::string_view text, std::string_view token);
     // Where the last note ends, in beats.
     static double EndBeat(const std::vector<Note>& notes);
 

@@ -13,8 +13,8 @@ using Bass = ChordTrack::Bass;
 
 // Each tune is a few bars in a major key that ends on the tonic and leads back into its start.
 
-TuneSpec Menu() {
-    TuneSpec t;
+TuneScore Menu() {
+    TuneScore t;
     t.bpm = 124;
     t.melody = "E5/1 G5/1 C6/1 G5/1 | A5/1.5 G5/0.5 E5/2 | F5/1 A5/1 C6/1 A5/1 | G5/3 r/1 | "
                "E5/1 G5/1 C6/1 E6/1 | D6/1 C6/1 A5/2 | F5/1 A5/1 G5/1 B5/1 | C6/3 r/1";
@@ -27,8 +27,8 @@ TuneSpec Menu() {
     return t;
 }
 
-TuneSpec Archery() {
-    TuneSpec t;
+TuneScore Archery() {
+    TuneScore t;
     t.bpm = 132;
     t.melody = "D5/0.5 G5/0.5 B5/1 A5/0.5 G5/0.5 A5/1 | C6/1 B5/0.5 A5/0.5 G5/2 | "
                "B5/0.5 A5/0.5 G5/1 D5/1 G5/1 | A5/1 F#5/1 A5/2 | "
@@ -42,8 +42,8 @@ TuneSpec Archery() {
     return t;
 }
 
-TuneSpec Trains() {
-    TuneSpec t;
+TuneScore Trains() {
+    TuneScore t;
     t.bpm = 140;
     t.melody = "A4/1 D5/1 F#5/1 A5/1 | A5/0.5 B5/0.5 A5/0.5 F#5/0.5 D5/2 | B4/1 D5/1 G5/1 B5/1 | "
                "A5/1.5 G5/0.5 E5/2 | F#5/1 A5/1 D6/1 A5/1 | B5/1 D6/0.5 B5/0.5 F#5/2 | "
@@ -58,8 +58,8 @@ TuneSpec Trains() {
     return t;
 }
 
-TuneSpec Apples() {
-    TuneSpec t;
+TuneScore Apples() {
+    TuneScore t;
     t.bpm = 120;
     t.beatsPerBar = 3;
     t.melody = "C5/1 F5/1 A5/1 | G5/2 E5/1 | F5/1 D5/1 Bb4/1 | C5/3 | "
@@ -73,8 +73,8 @@ TuneSpec Apples() {
     return t;
 }
 
-TuneSpec FoodVan() {
-    TuneSpec t;
+TuneScore FoodVan() {
+    TuneScore t;
     t.bpm = 124;
     t.melody = "E5/1 C#5/0.5 E5/0.5 A5/1 E5/1 | F#5/1 A5/1 C#6/2 | D6/1 C#6/0.5 B5/0.5 A5/1 F#5/1 | "
                "E5/1 G#5/1 B5/2 | C#6/1 B5/0.5 A5/0.5 E5/1 A5/1 | F#5/0.5 G#5/0.5 A5/1 C#6/2 | "
@@ -89,8 +89,8 @@ TuneSpec FoodVan() {
     return t;
 }
 
-TuneSpec AppleJump() {
-    TuneSpec t;
+TuneScore AppleJump() {
+    TuneScore t;
     t.bpm = 144;
     t.melody = "F5/0.5 r/0.5 Bb5/0.5 r/0.5 D6/1 Bb5/1 | G5/0.5 r/0.5 Bb5/0.5 r/0.5 Eb6/2 | "
                "C6/0.5 D6/0.5 C6/0.5 A5/0.5 F5/2 | D6/1 Bb5/1 F5/2 | "
@@ -105,8 +105,8 @@ TuneSpec AppleJump() {
     return t;
 }
 
-TuneSpec BrickSum() {
-    TuneSpec t;
+TuneScore BrickSum() {
+    TuneScore t;
     t.bpm = 92;
     t.bars = 4;
     t.melody = "G5/0.5 Bb5/0.5 Eb6/1 D6/0.5 Bb5/0.5 G5/1 | G5/0.5 C6/0.5 Eb6/1 D6/1 C6/1 | "
@@ -121,8 +121,8 @@ TuneSpec BrickSum() {
     return t;
 }
 
-TuneSpec IceCream() {
-    TuneSpec t;
+TuneScore IceCream() {
+    TuneScore t;
     t.bpm = 126;
     t.melody = "B4/1 E5/1 G#5/1.5 F#5/0.5 | E5/1 A5/1 C#6/2 | B5/1 D#6/0.5 C#6/0.5 B5/1 F#5/1 | "
                "G#5/2 E5/2 | C#6/1 B5/0.5 G#5/0.5 E5/1 G#5/1 | A5/1 C#6/1 E6/1 C#6/1 | "
@@ -154,10 +154,10 @@ const std::array<TuneBook::Entry, 8>& Entries() {
 
 std::span<const TuneBook::Entry> TuneBook::All() { return Entries(); }
 
-const TuneSpec* TuneBook::Find(std::string_view name) {
+const TuneScore* TuneBook::Find(std::string_view name) {
     const auto& entries = Entries();
     auto it = std::find_if(entries.begin(), entries.end(), [name](const Entry& e) { return e.name == name; });
-    return it == entries.end() ? nullptr : &it->spec;
+    return it == entries.end() ? nullptr : &it->score;
 }
 
 }  // namespace tt

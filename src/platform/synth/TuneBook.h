@@ -11,11 +11,11 @@ class TuneBook {
 public:
     struct Entry {
         std::string_view name;
-        TuneSpec spec;
+        TuneScore score;
     };
 
     static std::span<const Entry> All();
-    static const TuneSpec* Find(std::string_view name);
+    static const TuneScore* Find(std::string_view name);
 };
 
 }  // namespace tt

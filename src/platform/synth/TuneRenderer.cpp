@@ -25,8 +25,8 @@ bool IsOn(double beat, double grid) {
 
 }  // namespace
 
-double TuneRenderer::LoopSeconds(const TuneSpec& spec) {
-    return spec.bars * spec.beatsPerBar * 60.0 / spec.bpm;
+double TuneRenderer::LoopSeconds(const TuneScore& score) {
+    return score.bars * score.beatsPerBar * 60.0 / score.bpm;
 }
 
 std::vector<Note> TuneRenderer::Accented(std::vector<Note> notes, int beatsPerBar) {
@@ -37,32 +37,32 @@ std::vector<Note> TuneRenderer::Accented(std::vector<Note> notes, int beatsPerBa
     return notes;
 }
 
-void TuneRenderer::CheckFits(double endBeat, const TuneSpec& spec) {
-    const double beats = spec.bars * spec.beatsPerBar;
+void TuneRenderer::CheckFits(double endBeat, const TuneScore& score) {
+    const double beats = score.bars * score.beatsPerBar;
     if (endBeat > beats + 1e-6) {
         throw std::length_error("track ends at beat " + std::to_string(endBeat) + " of a " +
                                 std::to_string(beats) + "-beat loop");
     }
 }
 
-std::vector<float> TuneRenderer::Render(const TuneSpec& spec, int sampleRate) {
-    SignalBuffer out(LoopSeconds(spec), SignalBuffer::Edges::Wrap, sampleRate);
-    const NoteSequencer sequencer(spec.bpm);
+std::vector<float> TuneRenderer::Render(const TuneScore& score, int sampleRate) {
+    SignalBuffer out(LoopSeconds(score), SignalBuffer::Edges::Wrap, sampleRate);
+    const NoteSequencer sequencer(score.bpm);
 
     const auto play = [&](std::string_view text, Instrument::Kind kind, float gain) {
-        const std::vector<Note> notes = Accented(NoteSequencer::Parse(text), spec.beatsPerBar);
-        CheckFits(NoteSequencer::EndBeat(notes), spec);
+        const std::vector<Note> notes = Accented(NoteSequencer::Parse(text), score.beatsPerBar);
+        CheckFits(NoteSequencer::EndBeat(notes), score);
         sequencer.Render(notes, Instrument::Make(kind), out, gain);
     };
-    play(spec.melody, spec.lead, kLeadGain);
-    play(spec.counter, spec.counterVoice, kCounterGain);
+    play(score.melody, score.lead, kLeadGain);
+    play(score.counter, score.counterVoice, kCounterGain);
 
-    const ChordTrack chords(spec.chords, spec.beatsPerBar);
-    CheckFits(chords.EndBeat(), spec);
-    sequencer.Render(chords.Accompaniment(spec.compStyle), Instrument::Make(spec.comp), out, kCompGain);
-    sequencer.Render(chords.BassLine(spec.bassStyle), Instrument::Make(Instrument::Kind::SoftBass), out, kBassGain);
+    const ChordTrack chords(score.chords, score.beatsPerBar);
+    CheckFits(chords.EndBeat(), score);
+    sequencer.Render(chords.Accompaniment(score.compStyle), Instrument::Make(score.comp), out, kCompGain);
+    sequencer.Render(chords.BassLine(score.bassStyle), Instrument::Make(Instrument::Kind::SoftBass), out, kBassGain);
 
-    RenderDrums(spec, out);
+    RenderDrums(score, out);
 
     Reverb room(0.5f, 0.4f, 0.18f, sampleRate);
     out.Process(room, room.MemorySeconds());
@@ -70,18 +70,18 @@ std::vector<float> TuneRenderer::Render(const TuneSpec& spec, int sampleRate) {
     return out.Take();
 }
 
-void TuneRenderer::RenderDrums(const TuneSpec& spec, SignalBuffer& out) {
-    if (spec.drums.empty()) return;
-    const std::size_t steps = static_cast<std::size_t>(spec.beatsPerBar) * 2;
-    if (spec.drums.size() != steps) {
-        throw std::invalid_argument("drum pattern '" + std::string(spec.drums) + "' needs " +
+void TuneRenderer::RenderDrums(const TuneScore& score, SignalBuffer& out) {
+    if (score.drums.empty()) return;
+    const std::size_t steps = static_cast<std::size_t>(score.beatsPerBar) * 2;
+    if (score.drums.size() != steps) {
+        throw std::invalid_argument("drum pattern '" + std::string(score.drums) + "' needs " +
                                     std::to_string(steps) + " steps");
     }
-    DrumKit kit(spec.seed);
-    const double stepSeconds = 30.0 / spec.bpm;
-    for (int bar = 0; bar < spec.bars; ++bar) {
+    DrumKit kit(score.seed);
+    const double stepSeconds = 30.0 / score.bpm;
+    for (int bar = 0; bar < score.bars; ++bar) {
         for (std::size_t step = 0; step < steps; ++step) {
-            const char symbol = spec.drums[step];
+            const char symbol = score.drums[step];
             if (symbol == '.') continue;
             const double time = (bar * steps + step) * stepSeconds;
             const float velocity = (step == 0 ? 1.0f : step % 2 == 0 ? 0.8f : 0.6f) * kDrumGain;

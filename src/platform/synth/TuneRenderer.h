@@ -12,7 +12,7 @@ class SignalBuffer;
 
 // Everything that makes one looping tune: the notes are text (see NoteSequencer, ChordTrack),
 // the rest picks timbres and styles.
-struct TuneSpec {
+struct TuneScore {
     double bpm = 120.0;
     int beatsPerBar = 4;
     int bars = 8;
@@ -28,7 +28,7 @@ struct TuneSpec {
     std::uint32_t seed = 1;
 };
 
-// Renders a TuneSpec into exactly one loop period. Every voice is written into a wrapping
+// Renders a TuneScore into exactly one loop period. Every voice is written into a wrapping
 // buffer and the room reverb runs periodically, so the last sample flows into the first.
 class TuneRenderer {
 public:
@@ -36,14 +36,14 @@ public:
 
     // Throws std::invalid_argument for bad note text and std::length_error when a track runs
     // past the loop.
-    static std::vector<float> Render(const TuneSpec& spec, int sampleRate = 44100);
+    static std::vector<float> Render(const TuneScore& score, int sampleRate = 44100);
 
-    static double LoopSeconds(const TuneSpec& spec);
+    static double LoopSeconds(const TuneScore& score);
 
 private:
     static std::vector<Note> Accented(std::vector<Note> notes, int beatsPerBar);
-    static void CheckFits(double endBeat, const TuneSpec& spec);
-    static void RenderDrums(const TuneSpec& spec, SignalBuffer& out);
+    static void CheckFits(double endBeat, const TuneScore& score);
+    static void RenderDrums(const TuneScore& score, SignalBuffer& out);
 };
 
 }  // namespace tt

@@ -175,18 +175,18 @@ TEST(Instrument, HighNotesStayFiniteAndEveryNoteEndsOnSilence) {
 }
 
 TEST(TuneRenderer, RefusesTracksThatDoNotFitTheLoop) {
-    TuneSpec spec;
-    spec.bars = 1;
-    spec.chords = "C/4";
-    spec.melody = "C5/4 D5/1";
-    EXPECT_THROW(TuneRenderer::Render(spec), std::length_error);
-    spec.melody = "C5/4";
-    spec.drums = "k.s";
-    EXPECT_THROW(TuneRenderer::Render(spec), std::invalid_argument);
-    spec.drums = "k.x.k.s.";
-    EXPECT_THROW(TuneRenderer::Render(spec), std::invalid_argument);
-    spec.drums = "k.s.k.s.";
-    EXPECT_NEAR(TuneRenderer::Render(spec).size(), 2.0 * kRate, 1.0);
+    TuneScore score;
+    score.bars = 1;
+    score.chords = "C/4";
+    score.melody = "C5/4 D5/1";
+    EXPECT_THROW(TuneRenderer::Render(score), std::length_error);
+    score.melody = "C5/4";
+    score.drums = "k.s";
+    EXPECT_THROW(TuneRenderer::Render(score), std::invalid_argument);
+    score.drums = "k.x.k.s.";
+    EXPECT_THROW(TuneRenderer::Render(score), std::invalid_argument);
+    score.drums = "k.s.k.s.";
+    EXPECT_NEAR(TuneRenderer::Render(score).size(), 2.0 * kRate, 1.0);
 }
 
 }  // namespace
