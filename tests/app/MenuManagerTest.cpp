@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "app/AdBannerController.h"
+#include "app/MenuManager.h"
+#include "app/ShellFixture.h"
+#include "platform/AdBannerView.h"
+#include "platform/AudioSystem.h"
+#include "platform/Image.h"
+
+namespace tt::test {
+namespace {
+
+class MenuManagerTest : public ShellFixture {
+protected:
+    MenuManager* Menu() { return world().Find("MenuManager")->GetComponent<MenuManager>(); }
+    std::string MusicIcon() { return Menu()->musicImg->sprite; }
+    std::string SoundIcon() { return Menu()->sfxImg->sprite; }
+    std::vector<AudioSource*> Clicks() {
+        std::vector<AudioSource*> out;
+        for (AudioSource* s : Effects())
+            if (ClipName(s) == "button_press") out.push_back(s);
+        return out;
+    }
+};
+
+TEST_F(MenuManagerTest, OpensWithItsMusicIconsAndBanner) {
+    Load("menuscreen");
+    ASSERT_NE(Music(), nullptr);
+    EXPECT_EQ(ClipName(Music()), "music_menu");
+    EXPECT_TRUE(Music()->isPlaying());
+    EXPECT_FLOAT_EQ(Music()->volume, 0.65f);
+    EXPECT_EQ(MusicIcon(), "ui/icon_music_on");
+    EXPECT_EQ(SoundIcon(), "ui/icon_sound_on");
+    AdBannerController* ads = AdBannerController::Find();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_NE(ads->bannerView.value, nullptr);
+    EXPECT_FALSE(ads->bannerView.value->IsHidden());
+    EXPECT_FALSE(world().FindAny("SettingsPanel")->activeSelf());
+    EXPECT_FALSE(world().FindAny("InfoPanel")->activeSelf());
+}
+
+TEST_F(MenuManagerTest, EnteringAgainRestartsTheMenuTune) {
+    Load("menuscreen");
+    // An activity switches the music.
+    SoundManager::StopBGM();
+    SoundManager::SetBGMVolume(0.45f);
+    SoundManager::PlayBGM(AudioSystem::Clip("music_archery"));
+    Load("activityselectscreen");
+    EXPECT_EQ(ClipName(Music()), "music_archery") << "the carousel plays no music of its own";
+    Load("menuscreen");
+    EXPECT_EQ(ClipName(Music()), "music_menu");
+    EXPECT_FLOAT_EQ(Music()->volume, 0.65f);
+}
+
+TEST_F(MenuManagerTest, MusicSwitchMutesAndUnmutesAtFullVolume) {
+    Load("menuscreen");
+    Run("tap SettingsButton");
+    ASSERT_TRUE(world().Find("SettingsPanel"));
+    Run("tap MusicButton");
+    EXPECT_TRUE(SoundManager::IsMusicMuted());
+    EXPECT_EQ(MusicIcon(), "ui/icon_music_off");
+    EXPECT_FLOAT_EQ(Music()->volume, 0.0f);
+    EXPECT_EQ(Clicks().size(), 2u) << "settings and music clicks";
+
+    Load("activityselectscreen");
+    Load("menuscreen");
+    EXPECT_EQ(MusicIcon(), "ui/icon_music_off") << "icons follow the mute flags on every entry";
+    EXPECT_FLOAT_EQ(Music()->volume, 0.0f);
+
+    Menu()->ToggleMusic();
+    EXPECT_FALSE(SoundManager::IsMusicMuted());
+    EXPECT_EQ(MusicIcon(), "ui/icon_music_on");
+    EXPECT_FLOAT_EQ(Music()->volume, 1.0f);
+}
+
+TEST_F(MenuManagerTest, EffectsSwitchClicksOnlyWhenEffectsAreOn) {
+    Load("menuscreen");
+    Menu()->ToggleSFX();
+    EXPECT_TRUE(SoundManager::IsSFXMuted());
+    EXPECT_EQ(SoundIcon(), "ui/icon_sound_off");
+    ASSERT_EQ(Clicks().size(), 1u);
+    EXPECT_FLOAT_EQ(Clicks()[0]->volume, 0.0f) << "the click after muting is silent";
+    Menu()->ToggleSFX();
+    EXPECT_EQ(SoundIcon(), "ui/icon_sound_on");
+    ASSERT_EQ(Clicks().size(), 2u);
+    EXPECT_FLOAT_EQ(Clicks()[1]->volume, 1.0f);
+}
+
+TEST_F(MenuManagerTest, RatingWritesTheFlagOnceAndOpensTheStoreEveryTime) {
+    Load("menuscreen");
+    Run("tap RateButton");
+    Run("tap RateButton");
+    EXPECT_EQ(Settings::GetInt("hasRated", 0), 1);
+    EXPECT_EQ(CountLines("Rate the Game Please"), 2);
+    EXPECT_EQ(CountLines("would open https://tallytown.example/app"), 2);
+}
+
+TEST_F(MenuManagerTest, InfoOpensThePrivacyPageAndLeavesThePanelsAlone) {
+    Load("menuscreen");
+    Run("tap InfoButton");
+    EXPECT_TRUE(Log::Contains("would open https://tallytown.example/privacy"));
+    EXPECT_FALSE(world().FindAny("InfoPanel")->activeSelf());
+    EXPECT_FALSE(world().FindAny("DarkBG")->activeSelf());
+}
+
+TEST_F(MenuManagerTest, BackKeyClosesTheInfoPanelThenQuits) {
+    Load("menuscreen");
+    world().FindAny("DarkBG")->SetActive(true);
+    world().FindAny("InfoPanel")->SetActive(true);
+    Run("key back");
+    EXPECT_FALSE(world().FindAny("InfoPanel")->activeSelf());
+    EXPECT_FALSE(world().FindAny("DarkBG")->activeSelf());
+    EXPECT_FALSE(SceneManager::QuitRequested());
+    Run("key back");
+    EXPECT_TRUE(SceneManager::QuitRequested());
+}
+
+TEST_F(MenuManagerTest, SettingsPanelTogglesAndClassButtonsOnlyLog) {
+    Load("menuscreen");
+    Run("tap SettingsButton");
+    EXPECT_TRUE(Menu()->IsSettingsActive());
+    Run("tap ClassButton2");
+    EXPECT_TRUE(Log::Contains("Class Selected 2"));
+    Run("tap SettingsButton");
+    EXPECT_FALSE(Menu()->IsSettingsActive());
+    EXPECT_FALSE(world().FindAny("SettingsPanel")->activeSelf());
+}
+
+TEST_F(MenuManagerTest, PlayGoesToTheCarousel) {
+    Load("menuscreen");
+    Run("tap PlayButton");
+    EXPECT_EQ(SceneManager::activeSceneName(), "activityselectscreen");
+    EXPECT_EQ(ClipName(Music()), "music_menu");
+    EXPECT_TRUE(Music()->isPlaying());
+}
+
+TEST_F(MenuManagerTest, WorksWithoutAnAdObjectOrArt) {
+    SceneManager::Register("menutest_bare", [] {
+        auto* m = World::Current().Create("MenuManager")->AddComponent<MenuManager>();
+        m->MenuMusic = AudioSystem::Clip("music_menu");
+    });
+    Load("menutest_bare");
+    EXPECT_EQ(AdBannerController::Find(), nullptr);
+    EXPECT_TRUE(Music()->isPlaying());
+    Menu()->ToggleMusic();
+    Menu()->ToggleSFX();
+    Menu()->ToggleSettings();
+    Menu()->HideInfoPanel();
+    Run("key back");
+    EXPECT_TRUE(SceneManager::QuitRequested());
+}
+
+}  // namespace
+}  // namespace tt::test
