@@ -33,12 +33,12 @@ ParticleEmitter2D* ParticleLooks::StarBurst(GameObject* parent) {
     e->numParticlePerEmit = 3;
     e->life = 0.6f;
     e->lifeVariation = 0.5f;
-    e->startColor = Color::Rgb(0xffeb8a);
+    e->startColor = Color::Rgb(0xffd23f);
     e->endColor = Color::Rgb(0xff9f1c, 0);
-    e->minSpeed = {-3.5f, 3};
-    e->maxSpeed = {3.5f, 7.5f};
-    e->gravity = {0, -10};
-    e->scaleRange = {0.55f, 0.2f};
+    e->minSpeed = {-4, 3.5f};
+    e->maxSpeed = {4, 8};
+    e->gravity = {0, -11};
+    e->scaleRange = {0.7f, 0.25f};
     e->rotateSpeedRange = {-5, 5};
     return e;
 }
@@ -57,7 +57,7 @@ ParticleEmitter2D* ParticleLooks::ConfettiBurst(GameObject* parent) {
     e->minSpeed = {-5, 4};
     e->maxSpeed = {5, 9};
     e->gravity = {0, -8};
-    e->scaleRange = {0.6f, 0.45f};
+    e->scaleRange = {0.8f, 0.55f};
     e->rotateSpeedRange = {-9, 9};
     return e;
 }
