@@ -5,6 +5,7 @@
 #include "scenes/GameOverPreviewScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SandboxScene.h"
+#include "scenes/WidgetCorner.h"
 
 namespace tt {
 
@@ -13,6 +14,7 @@ void RegisterAllScenes() {
     SceneManager::Register("menuscreen", MenuScene::Build);
     SceneManager::Register("activityselectscreen", ActivitySelectScene::Build);
     SceneManager::Register("gameoverpreview", GameOverPreviewScene::Build);
+    SceneManager::Register("widgets", WidgetCorner::BuildScene);
 }
 
 }  // namespace tt
