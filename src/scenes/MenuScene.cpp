@@ -49,10 +49,10 @@ void MenuScene::BuildBackdrop() {
     UI::WorldSprite("Background", "menu/background", {0, 0, 0});
     GameObject* sun = UI::WorldSprite("Sun", "menu/sun", {-6.9f, 3.5f, 0}, 0.75f, "Far");
     Sway(sun, "YOYO", TweenKind::Scale, {0.8f, 0.8f, 1}, 2.2f);
-    GameObject* cloudA = UI::WorldSprite("CloudLeft", "widgets/cloud_1", {-3.6f, 3.9f, 0}, 0.6f, "Far", 1);
-    Sway(cloudA, "drift", TweenKind::LocalMove, {-2.6f, 3.9f, 0}, 7);
-    GameObject* cloudB = UI::WorldSprite("CloudRight", "widgets/cloud_2", {5.6f, 3.2f, 0}, 0.55f, "Far", 1);
-    Sway(cloudB, "drift", TweenKind::LocalMove, {4.5f, 3.2f, 0}, 9);
+    GameObject* cloudA = UI::WorldSprite("CloudLeft", "widgets/cloud_1", {-5.3f, 1.5f, 0}, 0.6f, "Far", 1);
+    Sway(cloudA, "drift", TweenKind::LocalMove, {-4.3f, 1.5f, 0}, 7);
+    GameObject* cloudB = UI::WorldSprite("CloudRight", "widgets/cloud_2", {7.0f, 2.0f, 0}, 0.55f, "Far", 1);
+    Sway(cloudB, "drift", TweenKind::LocalMove, {6.1f, 2.0f, 0}, 9);
     Character("NumberBlockOne", "menu/number_block_1", {-5.2f, -1.9f, 0}, 0.25f, 0.7f);
     Character("NumberBlockTwo", "menu/number_block_2", {4.3f, -1.4f, 0}, 0.2f, 0.9f);
     Character("NumberBlockThree", "menu/number_block_3", {6.0f, -0.9f, 0}, 0.15f, 1.1f);
