@@ -54,11 +54,19 @@ void SandboxScene::Build() {
 
     GameObject* count = UiBox(w, canvas, "CountButton", {0.75f, 0.5f}, {0, 0}, {220, 220});
     count->AddComponent<Image>()->sprite = "ui/button_round";
+    GameObject* plus = UiBox(w, count, "CountLabel", {0.5f, 0.5f}, {0, 0}, {200, 120});
+    auto* plusText = plus->AddComponent<Text>();
+    plusText->text = "+1";
+    plusText->fontSize = 72;
+    plusText->color = Color::White();
+    plusText->outlineColor = Color::Rgb(0x3b2a4a);
+    plusText->outlineWidth = 4;
     count->AddComponent<Button>()->onClick.push_back(
         Action::Bind(controller, "OnCountPressed", &SandboxController::OnCountPressed));
 
     GameObject* reload = UiBox(w, canvas, "ReloadButton", {1, 0}, {-100, 100}, {140, 140});
-    reload->AddComponent<Image>()->sprite = "ui/icon_restart";
+    reload->AddComponent<Image>()->sprite = "ui/button_round_green";
+    UiBox(w, reload, "ReloadIcon", {0.5f, 0.5f}, {0, 0}, {90, 90})->AddComponent<Image>()->sprite = "ui/icon_restart";
     reload->AddComponent<Button>()->onClick.push_back(
         Action::Bind(controller, "OnReloadPressed", &SandboxController::OnReloadPressed));
 }
