@@ -27,11 +27,18 @@ int Animator::Parameter(const std::string& name, AnimatorController::ParameterTy
     SyncParameters();
     int index = controller.ParameterIndex(name);
     if (index < 0 || controller.parameters()[index].type != type) {
-        GameObject* go = gameObject();
-        Log::Warning(std::string("animator on \"") + (go ? go->Path() : "?") + "\" has no " + what + " \"" + name + "\"");
+        WarnOnce(std::string(what) + " \"" + name + "\"");
         return -1;
     }
     return index;
+}
+
+void Animator::WarnOnce(const std::string& what) const {
+    auto& warned = warned_.value;
+    if (std::find(warned.begin(), warned.end(), what) != warned.end()) return;
+    warned.push_back(what);
+    GameObject* go = gameObject();
+    Log::Warning("animator on \"" + (go ? go->Path() : std::string("?")) + "\" has no " + what);
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
@@ -57,8 +64,7 @@ void Animator::ResetTrigger(const std::string& name) {
 void Animator::Play(const std::string& stateName) {
     int index = controller.StateIndex(stateName);
     if (index < 0) {
-        GameObject* go = gameObject();
-        Log::Warning("animator on \"" + (go ? go->Path() : std::string("?")) + "\" has no state \"" + stateName + "\"");
+        WarnOnce("state \"" + stateName + "\"");
         return;
     }
     Enter(index);
@@ -66,7 +72,7 @@ void Animator::Play(const std::string& stateName) {
 
 void Animator::Play(int stateIndex) {
     if (stateIndex < 0 || stateIndex >= static_cast<int>(controller.states().size())) {
-        Log::Warning("animator: no state number " + std::to_string(stateIndex));
+        WarnOnce("state number " + std::to_string(stateIndex));
         return;
     }
     Enter(stateIndex);

@@ -5,6 +5,7 @@
 
 #include "platform/AnimatorController.h"
 #include "platform/Component.h"
+#include "platform/Transient.h"
 #include "platform/Vec3.h"
 
 namespace tt {
@@ -44,6 +45,7 @@ private:
     using Transition = AnimatorController::Transition;
     void SyncParameters() const;
     int Parameter(const std::string& name, AnimatorController::ParameterType type, const char* what) const;
+    void WarnOnce(const std::string& what) const;
     void EnterDefaultIfIdle();
     void Enter(int state);
     bool TakeTransition();
@@ -61,6 +63,7 @@ private:
     bool freshPass_ = true;  // the next step also fires events at the very start
     uint64_t entries_ = 0;   // lets event firing notice a state change made by an event
     Vec3 appliedOffset_;
+    mutable Transient<std::vector<std::string>> warned_;  // games may set a missing bool every frame
 };
 
 }  // namespace tt

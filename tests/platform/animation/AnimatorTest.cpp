@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "EngineFixture.h"
@@ -239,7 +240,11 @@ TEST_F(AnimatorTest, UnknownParametersAreReportedAndNeverSatisfied) {
     Frames(2);
     EXPECT_EQ(a->CurrentStateName(), "still");
     EXPECT_TRUE(Log::Contains("warning: animator on \"train\" has no trigger \"IsTrainMoving\""));
-    EXPECT_FALSE(a->GetBool("missing"));
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(a->GetBool("missing"));
+    EXPECT_EQ(std::count(Log::Captured().begin(), Log::Captured().end(),
+                         "warning: animator on \"train\" has no bool \"missing\""),
+              1)
+        << "reported once, not every frame";
 }
 
 }  // namespace
