@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/HeadlessPresenter.h"
 #include "platform/Log.h"
+#include "platform/PhysicsWorld.h"
 #include "platform/SdlPresenter.h"
 
 namespace tt {
@@ -12,6 +13,7 @@ namespace tt {
 void InstallPlatformSystems(Engine& engine, const Options& options) {
     engine.AddSystem(std::make_unique<AnimationSystem>());
     engine.AddSystem(std::make_unique<AudioSystem>(options.headless || options.mute));
+    engine.AddSystem(std::make_unique<PhysicsWorld>());
 }
 
 std::unique_ptr<Presenter> CreatePresenter(const Options& options) {

@@ -1,0 +1,34 @@
+#pragma once
+#include <compare>
+#include <cstdint>
+
+#include "platform/ObjectId.h"
+#include "platform/Ref.h"
+
+namespace tt {
+
+// A component named by its object and its slot on that object. It stays valid while the
+// component lives and never names another component afterwards, so physics can keep it
+// across frames where a raw pointer would dangle.
+struct ComponentKey {
+    ObjectId object;
+    int index = -1;
+
+    static ComponentKey Of(const Component* c) {
+        ComponentKey k;
+        k.object = IdOf(c, &k.index);
+        return k;
+    }
+    Component* Resolve() const { return ResolveComponent(object, index); }
+    // False once the component has been destroyed, even while its object still holds it.
+    static bool IsLive(const Component* c);
+
+    bool operator==(const ComponentKey& o) const { return object == o.object && index == o.index; }
+    std::strong_ordering operator<=>(const ComponentKey& o) const {
+        if (auto c = object.index <=> o.object.index; c != 0) return c;
+        if (auto c = object.generation <=> o.object.generation; c != 0) return c;
+        return index <=> o.index;
+    }
+};
+
+}  // namespace tt

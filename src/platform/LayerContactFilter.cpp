@@ -1,0 +1,12 @@
+#include "platform/LayerContactFilter.h"
+
+#include "platform/ColliderRecord.h"
+#include "platform/PhysicsLayers.h"
+
+namespace tt {
+
+bool LayerContactFilter::Allows(const b2Fixture* a, const b2Fixture* b) {
+    return PhysicsLayers::Collide(ColliderRecord::Of(a)->layer, ColliderRecord::Of(b)->layer);
+}
+
+}  // namespace tt

@@ -1,0 +1,110 @@
+#include "platform/PhysicsWorld.h"
+
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+
+#include "platform/Collider2D.h"
+#include "platform/ContactDelivery.h"
+#include "platform/FixtureQuery.h"
+#include "platform/Physics2D.h"
+#include "platform/PhysicsLayers.h"
+#include "platform/TouchingPairs.h"
+#include "platform/World.h"
+
+namespace tt {
+namespace {
+PhysicsWorld* g_physics = nullptr;
+// Frame times are floats; without slack a 1/60 s frame could fall a hair short of a step.
+constexpr double kSlack = 1e-6;
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : world_(NewWorld(filter_, recorder_)), layersVersion_(PhysicsLayers::Version()) {
+    Physics2D::gravity = Physics2D::kDefaultGravity;
+    g_physics = this;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    if (g_physics == this) g_physics = nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::Current() { return g_physics; }
+
+std::unique_ptr<b2World> PhysicsWorld::NewWorld(LayerContactFilter& filter, ContactRecorder& recorder) {
+    auto world = std::make_unique<b2World>(b2Vec2(Physics2D::gravity.x, Physics2D::gravity.y));
+    world->SetContactFilter(&filter);
+    world->SetContactListener(&recorder);
+    return world;
+}
+
+void PhysicsWorld::PhysicsPhase(float dt) {
+    accumulator_ += dt;
+    int steps = 0;
+    while (accumulator_ + kSlack >= kStep && steps < kMaxStepsPerFrame) {
+        accumulator_ -= kStep;
+        ++steps;
+        Step();
+    }
+    if (accumulator_ >= kStep) accumulator_ = 0;
+}
+
+void PhysicsWorld::Sync(float step) {
+    if (!World::HasCurrent()) return;
+    if (PhysicsLayers::Version() != layersVersion_) {
+        layersVersion_ = PhysicsLayers::Version();
+        colliders_.Refilter();
+    }
+    bodies_.Sync(*world_, step, [this](BodyRecord& body) {
+        joints_.DropBody(*world_, body.body);
+        colliders_.DetachBody(body);
+    });
+    colliders_.Sync(*world_, bodies_);
+    bodies_.ApplyMasses();
+    joints_.Sync(*world_, bodies_);
+}
+
+void PhysicsWorld::Step() {
+    Sync(kStep);
+    world_->SetGravity({Physics2D::gravity.x, Physics2D::gravity.y});
+    world_->Step(kStep, kVelocityIterations, kPositionIterations);
+    ++stepCount_;
+    bodies_.AfterStep();
+    std::vector<ColliderPair> triggers, solids;
+    TouchingPairs::Collect(*world_, triggers, solids);
+    std::vector<ContactEvent> events;
+    tracker_.Update(recorder_.TakeBegun(), std::move(triggers), std::move(solids), events);
+    // Handlers may change anything, even load another scene; nothing here is held across.
+    ContactDelivery::Deliver(events);
+}
+
+std::vector<PhysicsWorld::Hit> PhysicsWorld::CollidersAt(Vec2 point, LayerMask mask) {
+    SyncTransforms();
+    std::vector<Hit> hits;
+    b2Vec2 p(point.x, point.y);
+    b2AABB box;
+    box.lowerBound = p - b2Vec2(b2_linearSlop, b2_linearSlop);
+    box.upperBound = p + b2Vec2(b2_linearSlop, b2_linearSlop);
+    FixtureQuery::Run(*world_, box, [&](b2Fixture* f) {
+        ColliderRecord* rec = ColliderRecord::Of(f);
+        if (!mask.Contains(rec->layer) || !f->TestPoint(p)) return;
+        for (const Hit& h : hits)
+            if (h.sequence == rec->sequence) return;
+        auto* c = dynamic_cast<Collider2D*>(rec->key.Resolve());
+        if (c && ComponentKey::IsLive(c)) hits.push_back({c, rec->sequence});
+    });
+    return hits;
+}
+
+void PhysicsWorld::OnSceneCleared() {
+    // The old scene's objects are gone; survivors of the load are rebuilt at the next sync.
+    bodies_.ForgetEngine();
+    colliders_.ForgetEngine();
+    joints_.ForgetEngine();
+    world_ = NewWorld(filter_, recorder_);
+    recorder_.TakeBegun();
+    tracker_.Clear();
+    accumulator_ = 0;
+}
+
+}  // namespace tt

@@ -1,0 +1,85 @@
+#include "PhysicsFixture.h"
+#include "platform/Tweens.h"
+
+namespace tt::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class CollisionTest : public PhysicsFixture {
+protected:
+    // A bouncy ball between two walls, without gravity, flying right.
+    GameObject* BallBetweenWalls() {
+        Physics2D::gravity = {0, 0};
+        Box("LeftWall", {-3, 0}, {0.5f, 6});
+        Box("RightWall", {3, 0}, {0.5f, 6});
+        GameObject* ball = Ball("Ball", {0, 0}, 0.25f);
+        ball->GetComponent<CircleCollider2D>()->sharedMaterial = PhysicsMaterial2D{0, 1};
+        ball->GetComponent<Rigidbody2D>()->SetVelocity({6, 0});
+        return ball;
+    }
+};
+
+TEST_F(CollisionTest, BallBouncesOffWallsAndNamesEachWallItHits) {
+    GameObject* ball = BallBetweenWalls();
+    auto* body = ball->GetComponent<Rigidbody2D>();
+    Frames(30);  // 0.5 s: 2.5 units to the right wall's face
+    EXPECT_EQ(Heard("Ball"), (Lines{"hit:RightWall"}));
+    EXPECT_EQ(Heard("RightWall"), (Lines{"hit:Ball"}));
+    EXPECT_LT(body->velocity().x, -5.5f);
+    EXPECT_LT(ball->position().x, 2.75f);
+    Frames(60);
+    EXPECT_EQ(Heard("Ball"), (Lines{"hit:RightWall", "hit:LeftWall"}));
+    EXPECT_GT(body->velocity().x, 5.5f);
+}
+
+// A collider being rebuilt under a resting body (here a floor being scaled, as a brick
+// shrinks away) is the same contact, not a new collision; touching again after leaving is.
+TEST_F(CollisionTest, RebuildingATouchedColliderIsNoNewCollision) {
+    GameObject* floor = Box("Floor", {0, 0}, {4, 0.5f});
+    GameObject* ball = Ball("Ball", {0, 1}, 0.25f);
+    Frames(60);
+    ASSERT_EQ(Heard("Ball"), (Lines{"hit:Floor"}));
+    Tweens::Scale(floor, {1.5f, 1, 1}, 1).SetEase(Ease::Linear);
+    Frames(60);
+    EXPECT_EQ(Heard("Ball"), (Lines{"hit:Floor"}));
+    EXPECT_NEAR(floor->GetComponent<BoxCollider2D>()->Bounds()->Size().x, 6, 1e-3);
+
+    ball->SetPosition({0, 1.5f});
+    Frames(60);
+    EXPECT_EQ(Heard("Ball"), (Lines{"hit:Floor", "hit:Floor"}));
+}
+
+// Handlers may destroy both objects of the contact, or load another scene outright; the
+// rest of the delivery must neither reach them nor touch freed memory.
+TEST_F(CollisionTest, HandlersMayDestroyEverythingMidDelivery) {
+    SceneManager::Register("empty", [] {});
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* self, GameObject* other)> handler;
+    } cases[] = {
+        {"destroy both", [](GameObject* self, GameObject* other) {
+             World::Current().Destroy(self);
+             World::Current().Destroy(other);
+         }},
+        {"load another scene", [](GameObject*, GameObject*) { SceneManager::LoadNow("empty"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneManager::LoadNow("empty");
+        Log().clear();
+        GameObject* ball = BallBetweenWalls();
+        // Whichever of the two hears first runs the handler; a second listener on the same
+        // object, and the other object, must then hear nothing.
+        for (GameObject* self : {ball, world().Find("RightWall")}) {
+            self->GetComponent<ContactLog>()->onContact = [&, self](GameObject* other) { c.handler(self, other); };
+            self->AddComponent<ContactLog>();
+        }
+        Frames(40);
+        EXPECT_EQ(Log().size(), 1u);
+        EXPECT_EQ(world().Find("Ball"), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace tt::test
