@@ -28,7 +28,7 @@ namespace tt {
 namespace {
 
 constexpr float kDigitWidth = 0.72f;
-constexpr float kGrassTop = -3.3f;
+constexpr float kGrassTop = -3.15f;  // the meadow's grass edge
 
 GameObject* Sprite(GameObject* parent, const std::string& name, const std::string& sprite, Vec3 at,
                    const char* layer, int order = 0, float scale = 1) {
@@ -133,8 +133,8 @@ void BuildSky(GameObject* root) {
     for (const Cloud& c : clouds) {
         auto* drift = Sprite(root, c.name, c.sprite, c.at, "Far", 2)->AddComponent<MoveResetScript>();
         drift->moveSpeedRange = c.speed * k;
-        drift->resetBounds = {root->position().x - 11 * k, 0};
-        drift->resetDistance = 22 * k;
+        drift->resetBounds = {root->position().x - 10 * k, 0};
+        drift->resetDistance = 20 * k;
     }
 }
 
@@ -256,8 +256,8 @@ void BuildToys(GameObject* root) {
         const char* name;
         Vec3 at;
         uint32_t tint;
-    } hearts[] = {{"Heart1", {6.9f, -0.5f, 0}, 0xff8fab}, {"Heart2", {8.0f, 0.2f, 0}, 0xff6b6b},
-                  {"Heart3", {7.0f, 1.0f, 0}, 0xcaa8f5}};
+    } hearts[] = {{"Heart1", {6.6f, -0.5f, 0}, 0xff8fab}, {"Heart2", {7.4f, 0.3f, 0}, 0xff6b6b},
+                  {"Heart3", {6.6f, 1.1f, 0}, 0xcaa8f5}};
     for (const auto& h : hearts) {  // big enough for small fingers
         GameObject* heart = Sprite(root, h.name, "widgets/particle_heart", h.at, "Props", 0, 1.1f);
         heart->GetComponent<SpriteRenderer>()->color = Color::Rgb(h.tint);
@@ -269,7 +269,8 @@ void BuildToys(GameObject* root) {
 
 void WidgetCorner::Build(GameObject* parent) {
     GameObject* root = World::Current().Create("WidgetCorner", parent);
-    Sprite(root, "Meadow", "archery/ground", {0, -4.0f, 0}, "Background", 1);
+    // Sized to the corner's 16 x 9 area, so it stays inside a frame around it.
+    Sprite(root, "Meadow", "archery/ground", {0, -3.7f, 0}, "Background", 1)->GetComponent<SpriteRenderer>()->size = {16, 1.6f};
     BuildSky(root);
     Displays d = BuildDisplays(root);
     BuildBalloons(root, d.balloonsLeft);
@@ -281,7 +282,7 @@ void WidgetCorner::Build(GameObject* parent) {
 void WidgetCorner::BuildScene() {
     GameObject* cam = World::Current().Create("Main Camera");
     cam->tag = "MainCamera";
-    cam->AddComponent<Camera>();
+    cam->AddComponent<Camera>()->orthographicSize = 4.5f;  // exactly the corner's 16 x 9
     Build(nullptr);
 }
 
