@@ -45,9 +45,12 @@ void TextureCache::Clear() {
 }
 
 int TextureCache::Bucket(float pixels) {
+    auto size = [](int step) { return static_cast<int>(std::ceil(kSmallestBucket * std::exp2(double(step) / kStepsPerOctave))); };
     if (!(pixels > kSmallestBucket)) return kSmallestBucket;
-    double steps = std::ceil(kStepsPerOctave * std::log2(pixels / kSmallestBucket) - 1e-4);
-    return static_cast<int>(std::ceil(kSmallestBucket * std::exp2(steps / kStepsPerOctave) - 1e-3));
+    // Start just below the answer and walk up: a bucket size is then its own bucket.
+    int step = std::max(0, static_cast<int>(std::floor(kStepsPerOctave * std::log2(pixels / kSmallestBucket))) - 1);
+    while (size(step) < pixels) ++step;
+    return size(step);
 }
 
 void TextureCache::BeginFrame(double upgradeMilliseconds) {
@@ -253,7 +256,10 @@ SDL_Texture* TextureCache::Placeholder() {
         }
     placeholder_ = SDL_CreateTextureFromSurface(renderer_, s);
     SDL_FreeSurface(s);
-    if (placeholder_) SDL_SetTextureBlendMode(placeholder_, SDL_BLENDMODE_BLEND);
+    if (placeholder_) {
+        SDL_SetTextureBlendMode(placeholder_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(placeholder_, SDL_ScaleModeNearest);  // crisp checks at any size
+    }
     return placeholder_;
 }
 

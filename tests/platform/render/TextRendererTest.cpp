@@ -1,0 +1,120 @@
+#include "RenderFixture.h"
+#include "platform/Renderer.h"
+#include "platform/Text.h"
+
+namespace tt::test {
+namespace {
+
+class TextRendererTest : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        MakeCamera(Color::Rgb(0x000000));
+        canvas = MakeCanvas();
+    }
+    Text* Label(const std::string& text, Vec2 size, float fontSize = 60) {
+        auto* t = UiBox(canvas, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size)->AddComponent<Text>();
+        t->text = text;
+        t->fontSize = fontSize;
+        t->color = Color::White();
+        return t;
+    }
+    // Design-space box around the lit pixels of the frame.
+    static Rect Ink(SDL_Surface* s, uint32_t rgb = 0xffffff) {
+        Rect r{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x)
+                if (Near(Pixel(s, x, y), rgb, 60)) {
+                    Vec2 d = Screen::ScreenToDesign({x + 0.5f, y + 0.5f});
+                    r.min = {std::min(r.min.x, d.x), std::min(r.min.y, d.y)};
+                    r.max = {std::max(r.max.x, d.x), std::max(r.max.y, d.y)};
+                }
+        return r;
+    }
+    size_t Renders() { return presenter->renderer()->text().renders(); }
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(TextRendererTest, AlignmentPlacesTheTextInsideItsRectangle) {
+    Text* t = Label("Hi", {600, 300});
+    // The rectangle spans x 340..940 and y 210..510.
+    struct Case {
+        TextAlign align;
+        const char* what;
+        bool left, right, top, bottom;
+    };
+    const Case cases[] = {
+        {TextAlign::UpperLeft, "upper left", true, false, true, false},
+        {TextAlign::MiddleCenter, "middle centre", false, false, false, false},
+        {TextAlign::LowerRight, "lower right", false, true, false, true},
+        {TextAlign::MiddleRight, "middle right", false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        t->alignment = c.align;
+        Rect ink = Ink(Draw());
+        ASSERT_LT(ink.min.x, ink.max.x) << "nothing drawn";
+        EXPECT_GT(ink.min.x, 340);
+        EXPECT_LT(ink.max.x, 940);
+        EXPECT_GT(ink.min.y, 210);
+        EXPECT_LT(ink.max.y, 510);
+        Vec2 mid = ink.Center();
+        EXPECT_EQ(mid.x < 440, c.left);
+        EXPECT_EQ(mid.x > 840, c.right);
+        EXPECT_EQ(mid.y > 430, c.top);
+        EXPECT_EQ(mid.y < 290, c.bottom);
+        if (!c.left && !c.right) EXPECT_NEAR(mid.x, 640, 20);
+        if (!c.top && !c.bottom) EXPECT_NEAR(mid.y, 360, 25);
+    }
+}
+
+TEST_F(TextRendererTest, LinesBreakAtNewlinesAndBetweenWordsToFitTheWidth) {
+    Text* t = Label("Hello", {1000, 600}, 50);
+    Rect one = Ink(Draw());
+    t->text = "Hello\nHello";
+    Rect two = Ink(Draw());
+    EXPECT_GT(two.Size().y, one.Size().y * 1.8f);
+    EXPECT_NEAR(two.Size().x, one.Size().x, 2);
+
+    t->text = "Hello Hello Hello";
+    Rect wide = Ink(Draw());
+    EXPECT_NEAR(wide.Size().y, one.Size().y, 3) << "fits on one line";
+    t->gameObject()->GetComponent<RectTransform>()->sizeDelta = {one.Size().x * 1.5f, 600};
+    Rect wrapped = Ink(Draw());
+    EXPECT_GT(wrapped.Size().y, one.Size().y * 2.5f) << "three lines";
+    EXPECT_LE(wrapped.Size().x, one.Size().x * 1.5f);
+}
+
+TEST_F(TextRendererTest, OutlineDrawsAroundTheLetters) {
+    Text* t = Label("O", {300, 300}, 120);
+    t->outlineColor = Color::Rgb(0xff0000);
+    t->outlineWidth = 6;
+    SDL_Surface* s = Draw();
+    Rect fill = Ink(s), outline = Ink(s, 0xff0000);
+    ASSERT_LT(outline.min.x, outline.max.x) << "no outline drawn";
+    EXPECT_LT(outline.min.x, fill.min.x - 3);
+    EXPECT_GT(outline.max.x, fill.max.x + 3);
+}
+
+TEST_F(TextRendererTest, LabelsAreRasterisedOnceUntilTheyChange) {
+    Text* t = Label("Score : 4", {600, 100});
+    Draw();
+    Draw();
+    EXPECT_EQ(Renders(), 1u);
+    t->gameObject()->GetComponent<RectTransform>()->anchoredPosition = {100, 50};
+    t->color.a = 0.5f;  // fades are applied when drawing
+    Draw();
+    EXPECT_EQ(Renders(), 1u);
+    t->text = "Score : 5";
+    Draw();
+    EXPECT_EQ(Renders(), 2u);
+    t->color = Color::Rgb(0xffd23f);
+    Draw();
+    EXPECT_EQ(Renders(), 3u);
+    t->fontSize = 30;
+    Draw();
+    EXPECT_EQ(Renders(), 4u);
+}
+
+}  // namespace
+}  // namespace tt::test

@@ -1,0 +1,126 @@
+#include <algorithm>
+
+#include "RenderFixture.h"
+#include "platform/Image.h"
+#include "platform/Renderer.h"
+#include "platform/SpriteRenderer.h"
+
+namespace tt::test {
+namespace {
+
+class TextureCacheTest : public RenderFixture {
+protected:
+    GameObject* SpriteAt(const std::string& sprite, Vec2 at, float scale) {
+        GameObject* go = world().Create("Sprite");
+        go->SetPosition({at.x, at.y, 0});
+        go->SetLocalScale({scale, scale, 1});
+        go->AddComponent<SpriteRenderer>()->sprite = sprite;
+        return go;
+    }
+    size_t Rasterised() { return presenter->renderer()->textures().rasterisations(); }
+    static int LinesMentioning(const std::string& what) {
+        const auto& lines = Log::Captured();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(what) != std::string::npos;
+        }));
+    }
+    static bool IsPlaceholder(Rgba p) { return Near(p, 0xff00ff) || Near(p, 0xffffff) || Near(p, 0x3b2a4a); }
+};
+
+TEST(TextureBucketTest, BucketsCoverTheSizeWithoutMuchToSpare) {
+    for (float px : {0.f, 1.f, 15.9f, 16.f, 17.f, 100.f, 143.9f, 144.f, 1000.f, 1282.f, 3000.f}) {
+        SCOPED_TRACE(px);
+        int b = TextureCache::Bucket(px);
+        EXPECT_GE(b, px);
+        EXPECT_LE(b, std::max(16.f, px * 1.1f + 1));
+        EXPECT_LE(b, TextureCache::Bucket(px * 1.01f));
+        EXPECT_EQ(TextureCache::Bucket(static_cast<float>(b)), b) << "a bucket size is its own bucket";
+    }
+}
+
+TEST_F(TextureCacheTest, EachSpriteIsRasterisedOncePerSizeBucket) {
+    AddSprite("test/red", Solid("#ff0000"));
+    MakeCamera();
+    GameObject* a = SpriteAt("test/red", {-3, 0}, 2);
+    Draw();
+    EXPECT_EQ(Rasterised(), 1u);
+    Draw();
+    SpriteAt("test/red", {3, 0}, 2);  // the same sprite at the same size elsewhere
+    Draw();
+    EXPECT_EQ(Rasterised(), 1u);
+
+    // 144 pixels on screen: a little bigger stays in its bucket, much bigger takes another.
+    float sameBucket = 2 * TextureCache::Bucket(144) / 144.f * 0.999f;
+    a->SetLocalScale({sameBucket, sameBucket, 1});
+    Draw();
+    EXPECT_EQ(Rasterised(), 1u);
+    a->SetLocalScale({3, 3, 1});
+    Draw();
+    EXPECT_EQ(Rasterised(), 2u);
+    a->SetLocalScale({2, 2, 1});
+    Draw();
+    EXPECT_EQ(Rasterised(), 2u) << "both sizes are kept";
+}
+
+TEST_F(TextureCacheTest, TexturesOutliveTheScene) {
+    AddSprite("test/red", Solid("#ff0000"));
+    auto scene = [this] {
+        MakeCamera();
+        SpriteAt("test/red", {0, 0}, 2);
+    };
+    SceneManager::Register("first", scene);
+    SceneManager::Register("second", scene);
+    SceneManager::LoadNow("first");
+    Draw();
+    SceneManager::LoadNow("second");
+    SDL_Surface* s = Draw();
+    EXPECT_EQ(Rasterised(), 1u);
+    EXPECT_TRUE(Near(WorldPixel(s, {0, 0}), 0xff0000));
+}
+
+TEST_F(TextureCacheTest, WhileResizingTimeIsSpentAnotherSizeStandsIn) {
+    AddSprite("test/red", Solid("#ff0000"));
+    MakeCamera();
+    GameObject* go = SpriteAt("test/red", {0, 0}, 2);
+    Draw();
+    Renderer* r = presenter->renderer();
+    r->SetUpgradeBudget(0);
+    go->SetLocalScale({4, 4, 1});
+    SDL_Surface* s = Draw();
+    EXPECT_EQ(Rasterised(), 1u);
+    EXPECT_TRUE(r->NeedsAnotherFrame());
+    EXPECT_TRUE(Near(WorldPixel(s, {1.8f, 0}), 0xff0000)) << "drawn at the new size from the old texture";
+    r->SetUpgradeBudget(-1);
+    Draw();
+    EXPECT_EQ(Rasterised(), 2u);
+    EXPECT_FALSE(r->NeedsAnotherFrame());
+}
+
+TEST_F(TextureCacheTest, MissingSpriteIsReportedOnceAndDrawnAsAPlaceholder) {
+    MakeCamera(Color::Rgb(0x000000));
+    SpriteAt("test/not_there", {-2, 0}, 2);
+    GameObject* canvas = MakeCanvas();
+    UiBox(canvas, "Picture", {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 0}, {150, 150})->AddComponent<Image>()->sprite =
+        "test/not_there";
+    SDL_Surface* s = nullptr;
+    for (int i = 0; i < 3; ++i) s = Draw();
+    EXPECT_EQ(LinesMentioning("test/not_there"), 1);
+    EXPECT_TRUE(IsPlaceholder(WorldPixel(s, {-2, 0}))) << Show(WorldPixel(s, {-2, 0}));
+    EXPECT_TRUE(IsPlaceholder(DesignPixel(s, {940, 360}))) << Show(DesignPixel(s, {940, 360}));
+}
+
+TEST_F(TextureCacheTest, UnreadableFileIsReportedOnceByNameAndDrawnAsAPlaceholder) {
+    // A PNG whose header promises 64 x 64 pixels and then stops.
+    const char header[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x40\0\0\0\x40\x08\x06\0\0\0";
+    std::string png(header, sizeof header - 1);
+    WriteFile("test/broken.png", png + "not image data");
+    MakeCamera(Color::Rgb(0x000000));
+    SpriteAt("test/broken", {0, 0}, 1);
+    SDL_Surface* s = nullptr;
+    for (int i = 0; i < 3; ++i) s = Draw();
+    EXPECT_EQ(LinesMentioning("broken.png"), 1);
+    EXPECT_TRUE(IsPlaceholder(WorldPixel(s, {0, 0}))) << Show(WorldPixel(s, {0, 0}));
+}
+
+}  // namespace
+}  // namespace tt::test
