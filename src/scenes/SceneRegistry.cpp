@@ -2,6 +2,7 @@
 
 #include "platform/SceneManager.h"
 #include "scenes/ActivitySelectScene.h"
+#include "scenes/ArcheryScene.h"
 #include "scenes/GameOverPreviewScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SandboxScene.h"
@@ -13,6 +14,7 @@ void RegisterAllScenes() {
     SceneManager::Register("sandbox", SandboxScene::Build);
     SceneManager::Register("menuscreen", MenuScene::Build);
     SceneManager::Register("activityselectscreen", ActivitySelectScene::Build);
+    SceneManager::Register(ArcheryScene::kName, ArcheryScene::Build);
     SceneManager::Register("gameoverpreview", GameOverPreviewScene::Build);
     SceneManager::Register("widgets", WidgetCorner::BuildScene);
 }

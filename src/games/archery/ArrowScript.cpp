@@ -1,5 +1,6 @@
 #include "games/archery/ArrowScript.h"
 
+#include "platform/Collider2D.h"
 #include "platform/GameObject.h"
 #include "platform/GameTime.h"
 
@@ -58,6 +59,8 @@ void ArrowScript::ReleasePulling() {
     SetX(initXPos);
 }
 
-void ArrowScript::SetColliderEnabled(bool on) {}
+void ArrowScript::SetColliderEnabled(bool on) {
+    if (auto* box = gameObject()->GetComponent<Collider2D>()) box->enabled = on;
+}
 
 }  // namespace tt
