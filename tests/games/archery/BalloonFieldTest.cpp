@@ -96,8 +96,9 @@ TEST_F(BalloonFieldTest, SmallerRowsUseSlotsOfEveryLargerRowAndBalloonsAreShrunk
     auto layout = Layout();
     for (int a = 0; a < 4; ++a)
         for (int b = 0; b < 4; ++b)
-            if (layout[a].size() <= layout[b].size())
+            if (layout[a].size() <= layout[b].size()) {
                 EXPECT_TRUE(std::includes(layout[b].begin(), layout[b].end(), layout[a].begin(), layout[a].end()));
+            }
     for (auto& ref : generator->listOfBalloons) {
         EXPECT_FLOAT_EQ(ref->localScale().x, 0.65f);
         EXPECT_EQ(ref->parent(), generator->balloonParent.get());
