@@ -60,7 +60,7 @@ BodyRecord::Settings BodyTable::Wanted(const Rigidbody2D& rb, const GameObject& 
 void BodyTable::Sync(b2World& world, float step, const GoneFn& gone) {
     for (auto it = records_.begin(); it != records_.end();) {
         BodyRecord& rec = *it->second;
-        auto* rb = dynamic_cast<Rigidbody2D*>(rec.key.Resolve());
+        auto* rb = rec.key.As<Rigidbody2D>();
         if (!rb) {
             Remove(world, it++, gone);
             continue;
@@ -182,7 +182,7 @@ bool BodyTable::Moved(const BodyRecord& rec) const {
 }
 
 void BodyTable::ReadBack(BodyRecord& rec) {
-    auto* rb = dynamic_cast<Rigidbody2D*>(rec.key.Resolve());
+    auto* rb = rec.key.As<Rigidbody2D>();
     if (!rb) return;
     if (rec.velocityAfterMove) {
         rec.body->SetLinearVelocity(ToEngine(*rec.velocityAfterMove));

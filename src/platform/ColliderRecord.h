@@ -22,7 +22,8 @@ struct ColliderRecord {
     b2Body* ownBody = nullptr;     // the static body of a collider without a Rigidbody2D
     uint64_t ownBodyVersion = 0;
     std::vector<b2Fixture*> fixtures;
-    std::vector<ShapePiece> pieces;  // in the body's frame, as built
+    std::vector<ShapePiece> outline;  // in the body's frame, before cleaning: what changes are told by
+    std::vector<ShapePiece> pieces;   // cleaned, as built
     bool isTrigger = false;
     PhysicsMaterial2D material;
     int layer = 0;

@@ -56,7 +56,7 @@ Affine ColliderTable::RelativeTo(const GameObject& collider, const GameObject& b
 
 void ColliderTable::Sync(b2World& world, const BodyTable& bodies) {
     for (auto it = records_.begin(); it != records_.end();) {
-        auto* collider = dynamic_cast<Collider2D*>(it->second->key.Resolve());
+        auto* collider = it->second->key.As<Collider2D>();
         if (!collider) {
             Release(world, *it->second);
             it = records_.erase(it);
@@ -86,10 +86,11 @@ void ColliderTable::SyncOne(b2World& world, const BodyTable& bodies, ColliderRec
     scratch_.clear();
     c.BuildPieces(scratch_);
     ShapeGeometry::Transform(RelativeTo(go, *bodyObject), scratch_);
-    ShapeGeometry::Clean(scratch_);
     PhysicsMaterial2D material = MaterialOf(c, owner);
     int layer = PhysicsLayers::Clamp(go.layer);
-    if (scratch_ != rec.pieces || c.isTrigger != rec.isTrigger) {
+    if (scratch_ != rec.outline || c.isTrigger != rec.isTrigger) {
+        rec.outline = scratch_;
+        ShapeGeometry::Clean(scratch_);
         rec.pieces = scratch_;
         Build(rec, c.isTrigger, material, layer);
     } else {
@@ -99,7 +100,7 @@ void ColliderTable::SyncOne(b2World& world, const BodyTable& bodies, ColliderRec
 
 PhysicsMaterial2D ColliderTable::MaterialOf(const Collider2D& c, const BodyRecord* owner) {
     if (c.sharedMaterial) return *c.sharedMaterial;
-    auto* rb = owner ? dynamic_cast<Rigidbody2D*>(owner->key.Resolve()) : nullptr;
+    auto* rb = owner ? owner->key.As<Rigidbody2D>() : nullptr;
     return rb && rb->sharedMaterial ? *rb->sharedMaterial : PhysicsMaterial2D{};
 }
 
@@ -171,12 +172,14 @@ void ColliderTable::Release(b2World& world, ColliderRecord& rec) {
     }
     if (rec.ownBody) world.DestroyBody(rec.ownBody);
     rec.ownBody = nullptr;
+    rec.outline.clear();
     rec.pieces.clear();
 }
 
 void ColliderTable::DetachBody(BodyRecord& body) {
     for (ColliderRecord* rec : body.colliders) {
         rec->fixtures.clear();
+        rec->outline.clear();
         rec->pieces.clear();
         rec->owner = nullptr;
     }
@@ -193,6 +196,7 @@ void ColliderTable::ForgetEngine() {
         rec->owner = nullptr;
         rec->ownBody = nullptr;
         rec->fixtures.clear();
+        rec->outline.clear();
         rec->pieces.clear();
     }
 }

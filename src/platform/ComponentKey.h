@@ -20,6 +20,11 @@ struct ComponentKey {
         return k;
     }
     Component* Resolve() const { return ResolveComponent(object, index); }
+    // For a key taken from a T: it can only ever resolve to that T or to nothing.
+    template <class T>
+    T* As() const {
+        return static_cast<T*>(Resolve());
+    }
     // False once the component has been destroyed, even while its object still holds it.
     static bool IsLive(const Component* c);
 

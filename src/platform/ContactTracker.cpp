@@ -22,20 +22,15 @@ void EmitMissing(const std::vector<ColliderPair>& a, const std::vector<ColliderP
 }  // namespace
 
 void ContactTracker::Update(std::vector<ColliderPair> begun, std::vector<ColliderPair> triggers,
-                            std::vector<ColliderPair> solids, std::vector<ContactEvent>& out) {
-    SortUnique(begun);
+                            std::vector<ContactEvent>& out) {
     SortUnique(triggers);
-    SortUnique(solids);
     EmitMissing(triggers_, triggers, ContactKind::TriggerExit, out);
     EmitMissing(triggers, triggers_, ContactKind::TriggerEnter, out);
-    EmitMissing(begun, solids_, ContactKind::CollisionEnter, out);
+    SortUnique(begun);
+    for (const ColliderPair& p : begun) out.push_back({ContactKind::CollisionEnter, p});
     triggers_ = std::move(triggers);
-    solids_ = std::move(solids);
 }
 
-void ContactTracker::Clear() {
-    triggers_.clear();
-    solids_.clear();
-}
+void ContactTracker::Clear() { triggers_.clear(); }
 
 }  // namespace tt

@@ -35,7 +35,7 @@ b2Body* JointTable::OtherBody(b2World& world, const BodyTable& bodies, const Joi
 void JointTable::Sync(b2World& world, const BodyTable& bodies) {
     for (auto it = records_.begin(); it != records_.end();) {
         JointRecord& rec = *it->second;
-        auto* joint = dynamic_cast<Joint2D*>(rec.key.Resolve());
+        auto* joint = rec.key.As<Joint2D>();
         if (!joint) {
             Destroy(world, rec);
             it = records_.erase(it);

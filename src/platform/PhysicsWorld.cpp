@@ -20,7 +20,7 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : world_(NewWorld(filter_, recorder_)), layersVersion_(PhysicsLayers::Version()) {
+PhysicsWorld::PhysicsWorld() : layersVersion_(PhysicsLayers::Version()), world_(NewWorld(filter_, recorder_)) {
     Physics2D::gravity = Physics2D::kDefaultGravity;
     g_physics = this;
 }
@@ -70,10 +70,10 @@ void PhysicsWorld::Step() {
     world_->Step(kStep, kVelocityIterations, kPositionIterations);
     ++stepCount_;
     bodies_.AfterStep();
-    std::vector<ColliderPair> triggers, solids;
-    TouchingPairs::Collect(*world_, triggers, solids);
+    std::vector<ColliderPair> triggers;
+    TouchingPairs::Triggers(*world_, triggers);
     std::vector<ContactEvent> events;
-    tracker_.Update(recorder_.TakeBegun(), std::move(triggers), std::move(solids), events);
+    tracker_.Update(recorder_.TakeBegun(), std::move(triggers), events);
     // Handlers may change anything, even load another scene; nothing here is held across.
     ContactDelivery::Deliver(events);
 }
@@ -90,7 +90,7 @@ std::vector<PhysicsWorld::Hit> PhysicsWorld::CollidersAt(Vec2 point, LayerMask m
         if (!mask.Contains(rec->layer) || !f->TestPoint(p)) return;
         for (const Hit& h : hits)
             if (h.sequence == rec->sequence) return;
-        auto* c = dynamic_cast<Collider2D*>(rec->key.Resolve());
+        auto* c = rec->key.As<Collider2D>();
         if (c && ComponentKey::IsLive(c)) hits.push_back({c, rec->sequence});
     });
     return hits;
@@ -102,7 +102,7 @@ void PhysicsWorld::OnSceneCleared() {
     colliders_.ForgetEngine();
     joints_.ForgetEngine();
     world_ = NewWorld(filter_, recorder_);
-    recorder_.TakeBegun();
+    recorder_.Clear();
     tracker_.Clear();
     accumulator_ = 0;
 }

@@ -63,7 +63,6 @@ private:
 
     LayerContactFilter filter_;
     ContactRecorder recorder_;
-    std::unique_ptr<b2World> world_;
     BodyTable bodies_;
     ColliderTable colliders_;
     JointTable joints_;
@@ -71,6 +70,7 @@ private:
     double accumulator_ = 0;
     uint64_t layersVersion_ = 0;
     uint64_t stepCount_ = 0;
+    std::unique_ptr<b2World> world_;  // last, so it goes first: its fixtures point into the tables
 };
 
 }  // namespace tt

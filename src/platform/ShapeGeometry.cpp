@@ -134,11 +134,10 @@ void ShapeGeometry::Triangulate(std::vector<Vec2> ring, std::vector<ShapePiece>&
 }
 
 void ShapeGeometry::Transform(const Affine& m, std::vector<ShapePiece>& pieces) {
-    float stretch = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
     for (ShapePiece& p : pieces) {
         if (p.circle) {
             p.center = m.Apply(p.center);
-            p.radius *= stretch;
+            p.radius *= std::sqrt(std::max(m.a * m.a + m.b * m.b, m.c * m.c + m.d * m.d));
             continue;
         }
         for (int i = 0; i < p.count; ++i) p.points[i] = m.Apply(p.points[i]);

@@ -17,20 +17,17 @@ ColliderPair PairOf(const b2Fixture* a, const b2Fixture* b) {
 }
 }  // namespace
 
-void TouchingPairs::Collect(b2World& world, std::vector<ColliderPair>& triggers,
-                            std::vector<ColliderPair>& solids) {
-    FromContacts(world, triggers, solids);
+void TouchingPairs::Triggers(b2World& world, std::vector<ColliderPair>& triggers) {
+    FromContacts(world, triggers);
     for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
         if (b->GetType() == b2_kinematicBody && b->IsEnabled()) FromKinematic(world, *b, triggers);
 }
 
-void TouchingPairs::FromContacts(const b2World& world, std::vector<ColliderPair>& triggers,
-                                 std::vector<ColliderPair>& solids) {
+void TouchingPairs::FromContacts(const b2World& world, std::vector<ColliderPair>& triggers) {
     for (const b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
-        if (!c->IsTouching()) continue;
         const b2Fixture* a = c->GetFixtureA();
         const b2Fixture* b = c->GetFixtureB();
-        (a->IsSensor() || b->IsSensor() ? triggers : solids).push_back(PairOf(a, b));
+        if (c->IsTouching() && (a->IsSensor() || b->IsSensor())) triggers.push_back(PairOf(a, b));
     }
 }
 
