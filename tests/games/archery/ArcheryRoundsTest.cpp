@@ -128,6 +128,15 @@ TEST_F(ArcheryRoundsTest, OnlyTheExactCountIsCorrectAndAWrongRoundRebuildsTheSam
     }
 }
 
+TEST_F(ArcheryRoundsTest, ASecondOutOfAreaReportForTheSameArrowCountsNothing) {
+    PlayRound(true);
+    m->OnArrowOutOfArea();
+    EXPECT_EQ(m->score, 1);
+    EXPECT_EQ(m->numRounds, 1);
+    Wait(4);
+    EXPECT_EQ(m->numArrowsRemaining, 3) << "one reload only";
+}
+
 TEST_F(ArcheryRoundsTest, CelebratingChildAppearsAtTheThirdCorrectRoundOnly) {
     PlayRound(true);
     PlayRound(true);
@@ -193,6 +202,14 @@ TEST_F(ArcheryGameEndTest, StarsAreTheCorrectRoundsAndTheRecordFollowsTheCommonR
         for (int i = 0; i < 5; ++i) EXPECT_EQ(Active("GameOverStar" + std::to_string(i)), i < 3);
         EXPECT_EQ(Settings::GetInt("numstars0", -1), c.expected);
     }
+}
+
+TEST_F(ArcheryGameEndTest, MoreRoundsThanStarsStillRecordAtMostFive) {
+    m->maxNumOfRounds = 6;
+    for (int r = 0; r < 6; ++r) PlayRound(true);
+    ASSERT_TRUE(WaitUntil([&] { return m->isGameOver; }, 4));
+    EXPECT_EQ(world().FindAny(GameOverPanel::kScoreName)->GetComponent<Text>()->text, "Score : 6");
+    EXPECT_EQ(Settings::GetInt("numstars0", -1), 5);
 }
 
 TEST_F(ArcheryGameEndTest, BackKeyDoesNothingOnceThePanelIsOpen) {
