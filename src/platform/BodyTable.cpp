@@ -159,8 +159,12 @@ void BodyTable::ApplyMasses() {
         rec->body->GetMassData(&data);
         if (data.mass <= 0 || rec->applied.mass <= 0) continue;
         float scale = rec->applied.mass / data.mass;
+        // The engine gets the inertia about the centre back by a subtraction; when that
+        // would be lost to rounding (parts far off the body's origin), keep it from turning
+        // rather than trip its checks.
+        float aboutCentre = data.I - data.mass * b2Dot(data.center, data.center);
+        data.I = aboutCentre > 1e-4f * data.I ? data.I * scale : 0;
         data.mass = rec->applied.mass;
-        data.I *= scale;
         rec->body->SetMassData(&data);
     }
 }

@@ -39,8 +39,9 @@ const char* Rigidbody2D::BodyTypeName(RigidbodyType2D type) {
 }
 
 void Rigidbody2D::Describe(JsonWriter& out) const {
-    out.Field("body", BodyTypeName(bodyType));
+    out.Key("Rigidbody2D").BeginObject().Field("bodyType", BodyTypeName(bodyType));
     out.Key("velocity").BeginArray().Value(static_cast<double>(velocity_.x)).Value(static_cast<double>(velocity_.y)).EndArray();
+    out.EndObject();
 }
 
 }  // namespace tt

@@ -30,7 +30,7 @@ TEST_F(BodyTest, OnlyDynamicBodiesWithGravityFallAndSwitchingToDynamicStartsTheF
         // velocity first, so a touch more).
         EXPECT_NEAR(body->velocity().y, -9.81f * 0.5f, 0.05f);
         EXPECT_NEAR(apple->position().y, 3 - 0.5f * 9.81f * 0.25f, 0.05f);
-        EXPECT_NE(SceneDump::Json(false).find("\"body\":\"Dynamic\""), std::string::npos);
+        EXPECT_NE(SceneDump::Json(false).find("\"bodyType\":\"Dynamic\""), std::string::npos);
         world().Destroy(apple);
         Frames(1);
     }
@@ -136,7 +136,7 @@ TEST_F(BodyTest, DumpShowsBodyTypeVelocityAndColliderState) {
     crate->GetComponent<BoxCollider2D>()->enabled = false;
     Frames(1);
     std::string dump = SceneDump::Json(false);
-    EXPECT_NE(dump.find("\"body\":\"Kinematic\",\"velocity\":[1.5,0]"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"Rigidbody2D\":{\"bodyType\":\"Kinematic\",\"velocity\":[1.5,0]}"), std::string::npos) << dump;
     EXPECT_NE(dump.find("\"BoxCollider2D\":{\"enabled\":false,\"trigger\":true}"), std::string::npos) << dump;
 }
 
