@@ -22,8 +22,8 @@ GameObject* UiFactory::Camera(Color background) {
 }
 
 GameObject* UiFactory::WorldSprite(const std::string& name, const std::string& sprite, Vec3 position, float scale,
-                                   const std::string& layer, int order) {
-    GameObject* go = World::Current().Create(name);
+                                   const std::string& layer, int order, GameObject* parent) {
+    GameObject* go = World::Current().Create(name, parent);
     go->SetLocalPosition(position);
     go->SetLocalScale({scale, scale, 1});
     auto* sr = go->AddComponent<SpriteRenderer>();

@@ -19,7 +19,8 @@ class UiFactory {
 public:
     static GameObject* Camera(Color background);
     static GameObject* WorldSprite(const std::string& name, const std::string& sprite, Vec3 position,
-                                   float scale = 1, const std::string& layer = "Background", int order = 0);
+                                   float scale = 1, const std::string& layer = "Background", int order = 0,
+                                   GameObject* parent = nullptr);
     static GameObject* Canvas(const std::string& name = "Canvas", int sortingOrder = 0);
 
     static GameObject* Box(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size);

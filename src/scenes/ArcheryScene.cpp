@@ -5,6 +5,7 @@
 
 #include "app/GameOverPanel.h"
 #include "app/UiFactory.h"
+#include "widgets/DigitSprites.h"
 #include "games/archery/ArrowGameManager.h"
 #include "games/archery/ArrowHolderScript.h"
 #include "games/archery/ArrowPlayerScript.h"
@@ -95,18 +96,6 @@ struct Pieces {
     GameObject* bow = nullptr;
 };
 
-GameObject* Sprite(const std::string& name, const std::string& sprite, Vec3 at, float scale,
-                   const std::string& layer, int order, GameObject* parent = nullptr) {
-    GameObject* go = World::Current().Create(name, parent);
-    go->SetLocalPosition(at);
-    go->SetLocalScale({scale, scale, 1});
-    auto* sr = go->AddComponent<SpriteRenderer>();
-    sr->sprite = sprite;
-    sr->sortingLayerName = layer;
-    sr->sortingOrder = order;
-    return go;
-}
-
 void Loop(GameObject* go, const std::string& id, TweenKind kind, Vec3 to, float seconds, float delay = 0) {
     SceneTween* t = SceneTween::Add(go, id, kind, to, seconds);
     t->loop = LoopMode::PingPong;
@@ -126,11 +115,11 @@ Action Do(T* target, std::string name, Fn fn) {
 void BuildBackdrop() {
     UI::Camera(Color::Rgb(0x8fd3ff));
     UI::WorldSprite("SkyBackground", "archery/sky_background", {0, 0, 0});
-    GameObject* cloudA = Sprite("CloudLeft", "widgets/cloud_1", {-3.2f, 3.9f, 0}, 0.6f, "Far", 0);
+    GameObject* cloudA = UiFactory::WorldSprite("CloudLeft", "widgets/cloud_1", {-3.2f, 3.9f, 0}, 0.6f, "Far", 0);
     Loop(cloudA, "drift", TweenKind::LocalMove, {-2.2f, 3.9f, 0}, 8);
-    GameObject* cloudB = Sprite("CloudRight", "widgets/cloud_2", {2.4f, 4.35f, 0}, 0.45f, "Far", 0);
+    GameObject* cloudB = UiFactory::WorldSprite("CloudRight", "widgets/cloud_2", {2.4f, 4.35f, 0}, 0.45f, "Far", 0);
     Loop(cloudB, "drift", TweenKind::LocalMove, {3.3f, 4.35f, 0}, 10);
-    Sprite("Ground", "archery/ground", {0, -4.0f, 0}, 1, "Default", 5);
+    UiFactory::WorldSprite("Ground", "archery/ground", {0, -4.0f, 0}, 1, "Default", 5);
 }
 
 // --- balloons
@@ -141,7 +130,7 @@ GameObject* BuildCountPopup() {
     sr->sprite = "ui/digit_1";
     sr->sortingLayerName = "Effects";
     auto* number = tpl->AddComponent<NumberScript>();
-    for (int d = 0; d <= 9; ++d) number->numberSprites.push_back("ui/digit_" + std::to_string(d));
+    number->numberSprites = DigitSprites::Standard();
     // Pops up over the burst balloon, rises a little and goes.
     AnimationClip rise("rise", 1.0f);
     rise.Scale(0, {0.4f, 0.4f, 1}).Scale(0.15f, {1.15f, 1.15f, 1}).Scale(0.3f, {1, 1, 1}).Scale(1.0f, {0.9f, 0.9f, 1});
@@ -254,7 +243,7 @@ void BuildAimingLine(Pieces& p) {
     end->SetPosition({kLineEndX, p.bow->position().y, 0});
     script->endPos = end;
     for (int i = 0; i < kDotCount; ++i) {
-        GameObject* dot = Sprite("Dot" + std::to_string(i), "archery/dotted_line_dot", {}, 1, "Props", 5, line);
+        GameObject* dot = UiFactory::WorldSprite("Dot" + std::to_string(i), "archery/dotted_line_dot", {}, 1, "Props", 5, line);
         dot->SetPosition({kLineStartX + i * kDotGap, p.bow->position().y, 0});
         script->trails.emplace_back(dot);
     }
@@ -263,10 +252,10 @@ void BuildAimingLine(Pieces& p) {
 
 void BuildArcher(Pieces& p) {
     World& w = World::Current();
-    p.archer = Sprite("Archer", "archery/archer_idle", {kArcherX, kArcherStartY, 0}, kFigureScale, "Characters", 0);
+    p.archer = UiFactory::WorldSprite("Archer", "archery/archer_idle", {kArcherX, kArcherStartY, 0}, kFigureScale, "Characters", 0);
     auto* archer = p.archer->AddComponent<ArrowPlayerScript>();
     archer->yMoveLimits = {kRowY.back(), kRowY.front()};
-    p.bow = Sprite("Bow", "archery/bow_relaxed", Vec3(kBowOnArcher), 1, "Characters", 1, p.archer);
+    p.bow = UiFactory::WorldSprite("Bow", "archery/bow_relaxed", Vec3(kBowOnArcher), 1, "Characters", 1, p.archer);
     // The bow stays in the archer's hand: its drag exists for the manager's switch only.
     auto* drag = p.bow->AddComponent<DragWithMouse>();
     drag->dragConstraint = DragWithMouse::Direction::Vertical;
@@ -290,13 +279,11 @@ void BuildLift(Pieces& p) {
     GameObject* anchor = w.Create("SpringAnchor");
     anchor->SetLocalPosition({kArcherX, kSpringFootY, 0});
     for (int i = 0; i < kSpringCoils; ++i) {
-        GameObject* coil = Sprite("SpringCoil" + std::to_string(i), "archery/spring", {0, (i + 0.5f) * kCoilHeight, 0}, 1,
-                                  "Default", 0, anchor);
+        GameObject* coil = UiFactory::WorldSprite("SpringCoil" + std::to_string(i), "archery/spring", {0, (i + 0.5f) * kCoilHeight, 0}, 1, "Default", 0, anchor);
         coil->SetLocalScale({0.75f, 1, 1});
     }
 
-    GameObject* liftGo = Sprite("Lift", "archery/lift", {kArcherX, kArcherStartY - kLiftBelowArcher, 0}, kFigureScale,
-                                "Props", 3);
+    GameObject* liftGo = UiFactory::WorldSprite("Lift", "archery/lift", {kArcherX, kArcherStartY - kLiftBelowArcher, 0}, kFigureScale, "Props", 3);
     auto* lift = liftGo->AddComponent<LifterScript>();
     lift->playerObj = p.archer;
     lift->playerPosOffset = -kLiftBelowArcher;
@@ -311,7 +298,7 @@ void BuildLift(Pieces& p) {
 
 void BuildQuiver(Pieces& p) {
     World& w = World::Current();
-    GameObject* quiver = Sprite("ArrowHolder", "archery/arrow_holder", kQuiverPos, 0.7f, "Props", 2);
+    GameObject* quiver = UiFactory::WorldSprite("ArrowHolder", "archery/arrow_holder", kQuiverPos, 0.7f, "Props", 2);
     // Wiggles while the next arrow is on its way.
     SceneTween* wiggle = SceneTween::Add(quiver, "YOYO", TweenKind::Scale, {0.78f, 0.64f, 1}, 0.35f);
     wiggle->loop = LoopMode::PingPong;
@@ -321,7 +308,7 @@ void BuildQuiver(Pieces& p) {
     holder->manager = p.manager;
     for (int i = 0; i < 4; ++i) {
         Vec3 at{kQuiverPos.x - 0.3f + i * 0.2f, kQuiverPos.y + 0.75f, 0};
-        GameObject* spare = Sprite("SpareArrow" + std::to_string(i), "archery/arrow_spare", at, 0.72f, "Props", 1);
+        GameObject* spare = UiFactory::WorldSprite("SpareArrow" + std::to_string(i), "archery/arrow_spare", at, 0.72f, "Props", 1);
         spare->SetLocalRotation(8 - i * 5.f);
         holder->ReloadArrows.emplace_back(spare);
     }
@@ -349,7 +336,7 @@ void BuildAreas(Pieces& p) {
     box->size = {0.8f, 12};
     bounds->AddComponent<BoundsAreaScript>()->manager = p.manager;
 
-    GameObject* bullsEye = Sprite("BullsEye", "archery/bulls_eye", kBullsEyePos, 0.5f, "Props", 1);
+    GameObject* bullsEye = UiFactory::WorldSprite("BullsEye", "archery/bulls_eye", kBullsEyePos, 0.5f, "Props", 1);
     auto* circle = bullsEye->AddComponent<CircleCollider2D>();
     circle->isTrigger = true;
     circle->radius = 1;
@@ -357,7 +344,7 @@ void BuildAreas(Pieces& p) {
 }
 
 void BuildCelebration(Pieces& p) {
-    GameObject* kid = Sprite("KidJump", "archery/kid_jump_a", kKidPos, 0.6f, "Characters", 4);
+    GameObject* kid = UiFactory::WorldSprite("KidJump", "archery/kid_jump_a", kKidPos, 0.6f, "Characters", 4);
     kid->AddComponent<RandomSpriteOnShow>()->sprites = {"archery/kid_jump_a", "archery/kid_jump_b"};
     Loop(kid, "jump", TweenKind::LocalMove, {kKidPos.x, kKidPos.y + 0.45f, 0}, 0.4f);
     p.manager->kidJump = kid;

@@ -1,5 +1,6 @@
 #include "scenes/SandboxScene.h"
 
+#include "app/UiFactory.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -12,17 +13,6 @@
 #include "scenes/SandboxController.h"
 
 namespace tt {
-namespace {
-GameObject* UiBox(World& w, GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size) {
-    GameObject* go = w.Create(name, parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->SetAnchor(anchor);
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
-    return go;
-}
-}  // namespace
-
 void SandboxScene::Build() {
     World& w = World::Current();
     GameObject* cam = w.Create("Main Camera");
@@ -43,7 +33,7 @@ void SandboxScene::Build() {
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<RectTransform>()->Stretch();
 
-    GameObject* counter = UiBox(w, canvas, "CounterText", {0.5f, 1}, {0, -80}, {600, 100});
+    GameObject* counter = UiFactory::Box(canvas, "CounterText", {0.5f, 1}, {0, -80}, {600, 100});
     auto* text = counter->AddComponent<Text>();
     text->text = "Taps : 0";
     text->fontSize = 56;
@@ -52,9 +42,9 @@ void SandboxScene::Build() {
     controller->counterText = text;
     controller->star = star;
 
-    GameObject* count = UiBox(w, canvas, "CountButton", {0.75f, 0.5f}, {0, 0}, {220, 220});
+    GameObject* count = UiFactory::Box(canvas, "CountButton", {0.75f, 0.5f}, {0, 0}, {220, 220});
     count->AddComponent<Image>()->sprite = "ui/button_round";
-    GameObject* plus = UiBox(w, count, "CountLabel", {0.5f, 0.5f}, {0, 0}, {200, 120});
+    GameObject* plus = UiFactory::Box(count, "CountLabel", {0.5f, 0.5f}, {0, 0}, {200, 120});
     auto* plusText = plus->AddComponent<Text>();
     plusText->text = "+1";
     plusText->fontSize = 72;
@@ -64,9 +54,9 @@ void SandboxScene::Build() {
     count->AddComponent<Button>()->onClick.push_back(
         Action::Bind(controller, "OnCountPressed", &SandboxController::OnCountPressed));
 
-    GameObject* reload = UiBox(w, canvas, "ReloadButton", {1, 0}, {-100, 100}, {140, 140});
+    GameObject* reload = UiFactory::Box(canvas, "ReloadButton", {1, 0}, {-100, 100}, {140, 140});
     reload->AddComponent<Image>()->sprite = "ui/button_round_green";
-    UiBox(w, reload, "ReloadIcon", {0.5f, 0.5f}, {0, 0}, {90, 90})->AddComponent<Image>()->sprite = "ui/icon_restart";
+    UiFactory::Box(reload, "ReloadIcon", {0.5f, 0.5f}, {0, 0}, {90, 90})->AddComponent<Image>()->sprite = "ui/icon_restart";
     reload->AddComponent<Button>()->onClick.push_back(
         Action::Bind(controller, "OnReloadPressed", &SandboxController::OnReloadPressed));
 }

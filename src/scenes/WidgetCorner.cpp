@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/UiFactory.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/Routines.h"
@@ -11,6 +12,7 @@
 #include "platform/World.h"
 #include "widgets/ClickMeDestroy.h"
 #include "widgets/DelayDeactivate.h"
+#include "widgets/DigitSprites.h"
 #include "widgets/DragWithMouse.h"
 #include "widgets/EyeWinker.h"
 #include "widgets/MoveResetScript.h"
@@ -30,27 +32,9 @@ namespace {
 constexpr float kDigitWidth = 0.72f;
 constexpr float kGrassTop = -3.15f;  // the meadow's grass edge
 
-GameObject* Sprite(GameObject* parent, const std::string& name, const std::string& sprite, Vec3 at,
-                   const char* layer, int order = 0, float scale = 1) {
-    GameObject* go = World::Current().Create(name, parent);
-    go->SetLocalPosition(at);
-    go->SetLocalScale({scale, scale, 1});
-    auto* sr = go->AddComponent<SpriteRenderer>();
-    sr->sprite = sprite;
-    sr->sortingLayerName = layer;
-    sr->sortingOrder = order;
-    return go;
-}
-
-std::vector<std::string> DigitSprites() {
-    std::vector<std::string> d;
-    for (int i = 0; i < 10; ++i) d.push_back("ui/digit_" + std::to_string(i));
-    return d;
-}
-
 // A wooden plate that pops in with every other display whenever a number changes.
 GameObject* Plate(GameObject* parent, const std::string& name, float x) {
-    GameObject* plate = Sprite(parent, name, "widgets/number_plate", {x, 2.1f, 0}, "Props");
+    GameObject* plate = UiFactory::WorldSprite(name, "widgets/number_plate", {x, 2.1f, 0}, 1, "Props", 0, parent);
     SceneTween* pop = SceneTween::Add(plate, "scalein", TweenKind::Scale, {1, 1, 1}, 0.45f);
     pop->useFrom = true;
     pop->from = {0.6f, 0.6f, 1};
@@ -59,7 +43,7 @@ GameObject* Plate(GameObject* parent, const std::string& name, float x) {
 }
 
 SpriteRenderer* Digit(GameObject* plate, const char* name, float x) {
-    return Sprite(plate, name, "ui/digit_0", {x, 0, 0}, "Props", 1)->GetComponent<SpriteRenderer>();
+    return UiFactory::WorldSprite(name, "ui/digit_0", {x, 0, 0}, 1, "Props", 1, plate)->GetComponent<SpriteRenderer>();
 }
 
 template <class Display>
@@ -80,20 +64,20 @@ struct Displays {
 Displays BuildDisplays(GameObject* root) {
     GameObject* one = Plate(root, "BalloonsLeftNumber", -2.4f);
     auto* single = Digit(one, "Digit", 0)->gameObject()->AddComponent<NumberScript>();
-    single->numberSprites = DigitSprites();
+    single->numberSprites = DigitSprites::Standard();
     single->SetNumber(3);
     single->showOnStart = true;
 
     GameObject* two = Plate(root, "StarTapsNumber", 1.2f);
     auto* pair = two->AddComponent<TwoDigitNumber>();
-    pair->numberSprites = DigitSprites();
+    pair->numberSprites = DigitSprites::Standard();
     pair->leftDigit = Digit(two, "Tens", -kDigitWidth / 2);
     pair->rightDigit = Digit(two, "Ones", kDigitWidth / 2);
     pair->SetNumber(7);
 
     GameObject* three = Plate(root, "KidJumpsNumber", 4.8f);
     auto* triple = three->AddComponent<ThreeDigitNumber>();
-    triple->numberSprites = DigitSprites();
+    triple->numberSprites = DigitSprites::Standard();
     triple->hundredsDigit = Digit(three, "Hundreds", -kDigitWidth);
     triple->tensDigit = Digit(three, "Tens", 0);
     triple->onesDigit = Digit(three, "Ones", kDigitWidth);
@@ -112,10 +96,9 @@ void ShrinkMotion(ParticleEmitter2D* e, float k) {
 }
 
 void BuildSky(GameObject* root) {
-    GameObject* sun = Sprite(root, "WinkingSun", "menu/sun_no_eyes", {-6.3f, 2.6f, 0}, "Far");
+    GameObject* sun = UiFactory::WorldSprite("WinkingSun", "menu/sun_no_eyes", {-6.3f, 2.6f, 0}, 1, "Far", 0, root);
     for (float side : {-1.f, 1.f}) {
-        GameObject* eye = Sprite(sun, side < 0 ? "LeftEye" : "RightEye", "widgets/eye_open",
-                                 {0.32f * side, 0.10f, 0}, "Far", 1);
+        GameObject* eye = UiFactory::WorldSprite(side < 0 ? "LeftEye" : "RightEye", "widgets/eye_open", {0.32f * side, 0.10f, 0}, 1, "Far", 1, sun);
         eye->GetComponent<SpriteRenderer>()->size = {0.3f, 0.3f};
         auto* wink = eye->AddComponent<EyeWinker>();
         wink->eyeOpenTime = 2.5f;
@@ -131,7 +114,7 @@ void BuildSky(GameObject* root) {
                             {"Cloud2", "widgets/cloud_2", {6.5f, 3.35f, 0}, {-0.35f, -0.25f}}};
     const float k = Shrink(root);
     for (const Cloud& c : clouds) {
-        auto* drift = Sprite(root, c.name, c.sprite, c.at, "Far", 2)->AddComponent<MoveResetScript>();
+        auto* drift = UiFactory::WorldSprite(c.name, c.sprite, c.at, 1, "Far", 2, root)->AddComponent<MoveResetScript>();
         drift->moveSpeedRange = c.speed * k;
         drift->resetBounds = {root->position().x - 10 * k, 0};
         drift->resetDistance = 20 * k;
@@ -177,7 +160,7 @@ void BuildBalloons(GameObject* root, NumberScript* left) {
                                 {"archery/balloon_yellow", -5.3f, -1.2f, 0xffd23f}};
     int n = 0;
     for (const Balloon& b : balloons) {
-        GameObject* go = Sprite(root, "Balloon" + std::to_string(++n), b.sprite, {b.x, b.y, 0}, "Characters", 0, 0.75f);
+        GameObject* go = UiFactory::WorldSprite("Balloon" + std::to_string(++n), b.sprite, {b.x, b.y, 0}, 0.75f, "Characters", 0, root);
         auto* anim = go->AddComponent<Animator>();
         anim->controller = BalloonController(anim, left, Color::Rgb(b.tint));
         go->AddComponent<TapTrigger>()->onTap.push_back(Action::Call(
@@ -187,7 +170,7 @@ void BuildBalloons(GameObject* root, NumberScript* left) {
 
 void BuildStar(GameObject* root, TwoDigitNumber* taps) {
     const Vec3 at{-2.2f, -1.5f, 0};
-    GameObject* star = Sprite(root, "BurstStar", "ui/star_full", at, "Characters", 0, 0.9f);
+    GameObject* star = UiFactory::WorldSprite("BurstStar", "ui/star_full", at, 0.9f, "Characters", 0, root);
     SceneTween* bump = SceneTween::Add(star, "bump", TweenKind::Scale, {1.15f, 1.15f, 1}, 0.3f);
     bump->useFrom = true;
     bump->from = {0.9f, 0.9f, 1};
@@ -200,7 +183,7 @@ void BuildStar(GameObject* root, TwoDigitNumber* taps) {
     tap->onTap.push_back(Action::Bind(bump, "Restart", &SceneTween::Restart));
     tap->onTap.push_back(CountUp(taps, 99));
 
-    GameObject* hint = Sprite(root, "TapHint", "archery/tap_hand", {at.x + 1.1f, at.y - 1.0f, 0}, "Foreground", 0, 0.6f);
+    GameObject* hint = UiFactory::WorldSprite("TapHint", "archery/tap_hand", {at.x + 1.1f, at.y - 1.0f, 0}, 0.6f, "Foreground", 0, root);
     hint->AddComponent<DelayDeactivate>()->timeToDeactivate = 6;
 }
 
@@ -232,7 +215,7 @@ AnimatorController KidController() {
 
 void BuildKid(GameObject* root, ThreeDigitNumber* jumps) {
     const Vec3 at{1.6f, kGrassTop + 1.3f * kKidScale, 0};
-    GameObject* kid = Sprite(root, "JumpingKid", "archery/kid_jump_a", at, "Characters", 0, kKidScale);
+    GameObject* kid = UiFactory::WorldSprite("JumpingKid", "archery/kid_jump_a", at, kKidScale, "Characters", 0, root);
     kid->AddComponent<Animator>()->controller = KidController();
     auto* look = kid->AddComponent<ResetAnimator>();
     look->FemaleSprite = "archery/kid_jump_b";
@@ -246,7 +229,7 @@ void BuildKid(GameObject* root, ThreeDigitNumber* jumps) {
 }
 
 void BuildToys(GameObject* root) {
-    GameObject* block = Sprite(root, "DragBlock", "menu/number_block_1", {5.2f, kGrassTop + 0.68f, 0}, "Characters", 5);
+    GameObject* block = UiFactory::WorldSprite("DragBlock", "menu/number_block_1", {5.2f, kGrassTop + 0.68f, 0}, 1, "Characters", 5, root);
     block->AddComponent<DragWithMouse>();
     block->AddComponent<PressToDrag>();
     auto* undo = World::Current().Create("DragBlockUndo", root)->AddComponent<UndoManager>();
@@ -259,7 +242,7 @@ void BuildToys(GameObject* root) {
     } hearts[] = {{"Heart1", {6.6f, -0.5f, 0}, 0xff8fab}, {"Heart2", {7.4f, 0.3f, 0}, 0xff6b6b},
                   {"Heart3", {6.6f, 1.1f, 0}, 0xcaa8f5}};
     for (const auto& h : hearts) {  // big enough for small fingers
-        GameObject* heart = Sprite(root, h.name, "widgets/particle_heart", h.at, "Props", 0, 1.1f);
+        GameObject* heart = UiFactory::WorldSprite(h.name, "widgets/particle_heart", h.at, 1.1f, "Props", 0, root);
         heart->GetComponent<SpriteRenderer>()->color = Color::Rgb(h.tint);
         heart->AddComponent<ClickMeDestroy>();
     }
@@ -270,7 +253,7 @@ void BuildToys(GameObject* root) {
 void WidgetCorner::Build(GameObject* parent) {
     GameObject* root = World::Current().Create("WidgetCorner", parent);
     // Sized to the corner's 16 x 9 area, so it stays inside a frame around it.
-    Sprite(root, "Meadow", "archery/ground", {0, -3.7f, 0}, "Background", 1)->GetComponent<SpriteRenderer>()->size = {16, 1.6f};
+    UiFactory::WorldSprite("Meadow", "archery/ground", {0, -3.7f, 0}, 1, "Background", 1, root)->GetComponent<SpriteRenderer>()->size = {16, 1.6f};
     BuildSky(root);
     Displays d = BuildDisplays(root);
     BuildBalloons(root, d.balloonsLeft);

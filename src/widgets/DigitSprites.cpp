@@ -14,4 +14,10 @@ void DigitSprites::Show(SpriteRenderer* renderer, bool shown) {
     if (renderer) renderer->gameObject()->SetActive(shown);
 }
 
+std::vector<std::string> DigitSprites::Standard() {
+    std::vector<std::string> sprites;
+    for (int d = 0; d <= 9; ++d) sprites.push_back("ui/digit_" + std::to_string(d));
+    return sprites;
+}
+
 }  // namespace tt

@@ -12,6 +12,8 @@ class DigitSprites {
 public:
     static void Paint(SpriteRenderer* renderer, const std::vector<std::string>& sprites, int digit);
     static void Show(SpriteRenderer* renderer, bool shown);
+    // The game's own digit art, ui/digit_0 .. ui/digit_9.
+    static std::vector<std::string> Standard();
 };
 
 }  // namespace tt
