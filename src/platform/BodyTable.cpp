@@ -4,6 +4,7 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
 
+#include "platform/FixtureQuery.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 
@@ -110,6 +111,7 @@ void BodyTable::Teleport(BodyRecord& rec, GameObject& go) {
     b2Transform pose = PoseOf(go);
     rec.body->SetTransform(pose.p, pose.q.GetAngle());
     rec.body->SetAwake(true);
+    if (rec.body->GetType() == b2_staticBody) FixtureQuery::WakeAround(*rec.body->GetWorld(), *rec.body);
     rec.version = go.TransformVersion();
 }
 
@@ -117,9 +119,11 @@ void BodyTable::ApplySettings(BodyRecord& rec, const Rigidbody2D& rb, const Game
     BodyRecord::Settings s = Wanted(rb, go);
     if (s == rec.applied) return;
     b2Body& body = *rec.body;
+    bool reshuffle = s.type != rec.applied.type || s.simulated != rec.applied.simulated;
     if (s.type != rec.applied.type) body.SetType(ToEngine(s.type));
     if (s.freezeRotation != rec.applied.freezeRotation) body.SetFixedRotation(s.freezeRotation);
     if (s.simulated != rec.applied.simulated) body.SetEnabled(s.simulated);
+    if (reshuffle) FixtureQuery::WakeAround(*body.GetWorld(), body);
     body.SetGravityScale(s.gravityScale);
     body.SetLinearDamping(s.drag);
     body.SetAngularDamping(s.angularDrag);

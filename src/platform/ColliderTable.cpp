@@ -9,6 +9,7 @@
 
 #include "platform/BodyTable.h"
 #include "platform/Collider2D.h"
+#include "platform/FixtureQuery.h"
 #include "platform/GameObject.h"
 #include "platform/PhysicsLayers.h"
 #include "platform/Rigidbody2D.h"
@@ -73,7 +74,24 @@ void ColliderTable::SyncOne(b2World& world, const BodyTable& bodies, ColliderRec
         Release(world, rec);
         return;
     }
-    BodyRecord* owner = bodies.OwnerOf(&go);
+    Place(world, rec, bodies.OwnerOf(&go), go);
+    const GameObject* bodyObject = rec.owner ? ResolveObject(rec.owner->key.object) : &go;
+    scratch_.clear();
+    c.BuildPieces(scratch_);
+    ShapeGeometry::Transform(RelativeTo(go, *bodyObject), scratch_);
+    PhysicsMaterial2D material = MaterialOf(c, rec.owner);
+    int layer = PhysicsLayers::Clamp(go.layer);
+    if (scratch_ != rec.outline || c.isTrigger != rec.isTrigger) {
+        rec.outline = scratch_;
+        ShapeGeometry::Clean(scratch_);
+        rec.pieces = scratch_;
+        Build(world, rec, c.isTrigger, material, layer);
+    } else {
+        UpdateSurface(rec, material, layer);
+    }
+}
+
+void ColliderTable::Place(b2World& world, ColliderRecord& rec, BodyRecord* owner, const GameObject& go) {
     if (owner != rec.owner || (!owner && !rec.ownBody)) {
         Release(world, rec);
         Attach(world, rec, owner, go);
@@ -81,20 +99,7 @@ void ColliderTable::SyncOne(b2World& world, const BodyTable& bodies, ColliderRec
         b2Transform pose = BodyTable::PoseOf(go);
         rec.ownBody->SetTransform(pose.p, pose.q.GetAngle());
         rec.ownBodyVersion = go.TransformVersion();
-    }
-    const GameObject* bodyObject = owner ? ResolveObject(owner->key.object) : &go;
-    scratch_.clear();
-    c.BuildPieces(scratch_);
-    ShapeGeometry::Transform(RelativeTo(go, *bodyObject), scratch_);
-    PhysicsMaterial2D material = MaterialOf(c, owner);
-    int layer = PhysicsLayers::Clamp(go.layer);
-    if (scratch_ != rec.outline || c.isTrigger != rec.isTrigger) {
-        rec.outline = scratch_;
-        ShapeGeometry::Clean(scratch_);
-        rec.pieces = scratch_;
-        Build(rec, c.isTrigger, material, layer);
-    } else {
-        UpdateSurface(rec, material, layer);
+        FixtureQuery::WakeAround(world, *rec.ownBody);
     }
 }
 
@@ -119,7 +124,8 @@ void ColliderTable::Attach(b2World& world, ColliderRecord& rec, BodyRecord* owne
     rec.ownBodyVersion = go.TransformVersion();
 }
 
-void ColliderTable::Build(ColliderRecord& rec, bool isTrigger, const PhysicsMaterial2D& material, int layer) {
+void ColliderTable::Build(b2World& world, ColliderRecord& rec, bool isTrigger, const PhysicsMaterial2D& material,
+                          int layer) {
     DestroyFixtures(rec);
     rec.isTrigger = isTrigger;
     rec.material = material;
@@ -140,6 +146,7 @@ void ColliderTable::Build(ColliderRecord& rec, bool isTrigger, const PhysicsMate
         rec.fixtures.push_back(body->CreateFixture(&def));
     }
     if (rec.owner) rec.owner->massDirty = true;
+    FixtureQuery::WakeAround(world, *body);
 }
 
 void ColliderTable::UpdateSurface(ColliderRecord& rec, const PhysicsMaterial2D& material, int layer) {
@@ -158,8 +165,9 @@ void ColliderTable::UpdateSurface(ColliderRecord& rec, const PhysicsMaterial2D& 
 
 void ColliderTable::DestroyFixtures(ColliderRecord& rec) {
     b2Body* body = rec.Body();
+    if (rec.fixtures.empty()) return;
     for (b2Fixture* f : rec.fixtures) body->DestroyFixture(f);
-    if (!rec.fixtures.empty() && rec.owner) rec.owner->massDirty = true;
+    if (rec.owner) rec.owner->massDirty = true;
     rec.fixtures.clear();
 }
 

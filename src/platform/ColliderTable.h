@@ -29,12 +29,13 @@ public:
     static Affine RelativeTo(const GameObject& collider, const GameObject& bodyObject);
 
 private:
-    using Iterator = std::map<ComponentKey, std::unique_ptr<ColliderRecord>>::iterator;
     void SyncOne(b2World& world, const BodyTable& bodies, ColliderRecord& rec, const Collider2D& c);
+    // Puts the collider on `owner` (or on a static body of its own), following its object.
+    void Place(b2World& world, ColliderRecord& rec, BodyRecord* owner, const GameObject& go);
     void Attach(b2World& world, ColliderRecord& rec, BodyRecord* owner, const GameObject& go);
     void Release(b2World& world, ColliderRecord& rec);
     void DestroyFixtures(ColliderRecord& rec);
-    void Build(ColliderRecord& rec, bool isTrigger, const PhysicsMaterial2D& material, int layer);
+    void Build(b2World& world, ColliderRecord& rec, bool isTrigger, const PhysicsMaterial2D& material, int layer);
     void UpdateSurface(ColliderRecord& rec, const PhysicsMaterial2D& material, int layer);
     static PhysicsMaterial2D MaterialOf(const Collider2D& c, const BodyRecord* owner);
 

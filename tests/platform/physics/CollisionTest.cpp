@@ -50,6 +50,31 @@ TEST_F(CollisionTest, RebuildingATouchedColliderIsNoNewCollision) {
     EXPECT_EQ(Heard("Ball"), (Lines{"hit:Floor", "hit:Floor"}));
 }
 
+// A body left at rest falls asleep; taking its support away in any way must wake it.
+TEST_F(CollisionTest, TakingTheFloorAwayWakesWhatRestsOnIt) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* floor)> takeAway;
+    } cases[] = {
+        {"collider switched off", [](GameObject* f) { f->GetComponent<BoxCollider2D>()->enabled = false; }},
+        {"object deactivated", [](GameObject* f) { f->SetActive(false); }},
+        {"moved away", [](GameObject* f) { f->SetPosition({0, -5}); }},
+        {"turned into a sensor", [](GameObject* f) { f->GetComponent<BoxCollider2D>()->isTrigger = true; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* floor = Box("Floor", {0, 0}, {4, 0.5f});
+        GameObject* ball = Ball("Ball", {0, 0.5f}, 0.25f);
+        Frames(120);
+        ASSERT_NEAR(ball->position().y, 0.5f, 0.02f);
+        c.takeAway(floor);
+        Frames(30);
+        EXPECT_LT(ball->position().y, -0.5f);
+        for (GameObject* root : world().Roots()) world().Destroy(root);
+        Frames(1);
+    }
+}
+
 // Handlers may destroy both objects of the contact, or load another scene outright; the
 // rest of the delivery must neither reach them nor touch freed memory.
 TEST_F(CollisionTest, HandlersMayDestroyEverythingMidDelivery) {

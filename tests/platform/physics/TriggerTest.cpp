@@ -116,5 +116,22 @@ TEST_F(TriggerTest, TakingAColliderAwayEndsItsContactOnce) {
     }
 }
 
+// A body at rest falls asleep; a trigger switched on or moved over it must still notice it.
+TEST_F(TriggerTest, TriggersFindBodiesAtRest) {
+    Box("Floor", {0, 0}, {4, 0.5f});
+    Ball("Mover", {0, 0.5f}, 0.25f);
+    GameObject* zone = Zone();
+    zone->GetComponent<BoxCollider2D>()->enabled = false;
+    Frames(120);
+    zone->GetComponent<BoxCollider2D>()->enabled = true;
+    Frames(2);
+    EXPECT_EQ(Heard("Zone"), (Lines{"enter:Mover"}));
+    zone->SetPosition({5, 0});
+    Frames(60);
+    zone->SetPosition({0, 0});
+    Frames(2);
+    EXPECT_EQ(Heard("Zone"), (Lines{"enter:Mover", "exit:Mover", "enter:Mover"}));
+}
+
 }  // namespace
 }  // namespace tt::test
