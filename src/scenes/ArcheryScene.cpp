@@ -5,7 +5,6 @@
 
 #include "app/GameOverPanel.h"
 #include "app/UiFactory.h"
-#include "widgets/DigitSprites.h"
 #include "games/archery/ArrowGameManager.h"
 #include "games/archery/ArrowHolderScript.h"
 #include "games/archery/ArrowPlayerScript.h"
@@ -29,11 +28,13 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/World.h"
+#include "widgets/DigitSprites.h"
 #include "widgets/DragWithMouse.h"
 #include "widgets/NumberScript.h"
 #include "widgets/ParticleEmitter2D.h"
 #include "widgets/ParticleLooks.h"
 #include "widgets/RandomSpriteOnShow.h"
+#include "widgets/VerdictMark.h"
 
 namespace tt {
 namespace {
@@ -395,6 +396,7 @@ void BuildControls(Pieces& p) {
 
     Text* info = UI::Label(p.canvas, "InfoText", "Correct", UI::kTop, {0, -170}, {560, 130}, 96);
     UI::Outline(info, 6);
+    VerdictMark::AddTo(info);
     m->infotext = info;
 }
 
