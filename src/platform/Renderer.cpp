@@ -51,7 +51,7 @@ Vec2 Renderer::ToPixels(Vec2 d) const { return {origin_.x + d.x * ppd_, origin_.
 Vec2 Renderer::Pixels(const DrawCommand& c) const { return {c.size.x * c.scale.x * ppd_, c.size.y * c.scale.y * ppd_}; }
 
 void Renderer::Begin() {
-    textures_.BeginFrame(upgradeBudget_);
+    textures_.BeginFrame();
     text_.BeginFrame();
     shapes_.BeginFrame();
     Rect vp = Screen::DesignViewport();

@@ -26,9 +26,9 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     void Draw(const DrawList& list);  // does not present
-    // Time per frame for re-rasterising sprites at a new size (negative: no limit); a sprite
-    // held at another size stands in meanwhile.
-    void SetUpgradeBudget(double milliseconds) { upgradeBudget_ = milliseconds; }
+    // A window draws sprites it holds at another size while the right size is being made;
+    // screenshots wait for every sprite at its size (see TextureCache).
+    void SetLazyRasterising(bool lazy) { textures_.SetLazy(lazy); }
     // True when a stand-in was drawn, so the next frame should be drawn even if unchanged.
     bool NeedsAnotherFrame() const { return textures_.UsedStandIn(); }
     void ClearCaches();
@@ -59,7 +59,6 @@ private:
     TextureCache textures_;
     TextRenderer text_;
     ShapeCache shapes_;
-    double upgradeBudget_ = -1;
     float ppd_ = 1;
     Vec2 origin_;
     std::vector<SDL_Texture*> known_;

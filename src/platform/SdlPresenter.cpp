@@ -6,13 +6,12 @@
 #include <utility>
 
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Renderer.h"
 #include "platform/Screen.h"
 
 namespace tt {
 namespace {
-constexpr double kUpgradeMillisecondsPerFrame = 6;
-
 Key KeyOf(SDL_Keycode k) {
     switch (k) {
         case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Back;
@@ -56,8 +55,12 @@ bool SdlPresenter::Open(const Options& options, std::string& error) {
         return false;
     }
     renderer_ = std::make_unique<Renderer>(sdl_);
-    renderer_->SetUpgradeBudget(kUpgradeMillisecondsPerFrame);
+    renderer_->SetLazyRasterising(true);
     UpdateScreenSize();
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdl_, &info) == 0)
+        Log::Line(std::string("Window renderer ") + info.name + " at " + std::to_string(Screen::width()) + "x" +
+                  std::to_string(Screen::height()));
     return true;
 }
 

@@ -21,10 +21,6 @@ bool EndsWith(const std::string& s, const char* tail) {
     size_t n = std::char_traits<char>::length(tail);
     return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
 }
-
-double Milliseconds(Uint64 from) {
-    return (SDL_GetPerformanceCounter() - from) * 1000.0 / SDL_GetPerformanceFrequency();
-}
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, size_t byteBudget) : renderer_(renderer), budget_(byteBudget) {
@@ -36,6 +32,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, size_t byteBudget) : renderer
 TextureCache::~TextureCache() { Clear(); }
 
 void TextureCache::Clear() {
+    worker_.Cancel();
     for (auto& [name, e] : entries_)
         for (Variant& v : e.variants) SDL_DestroyTexture(v.texture);
     entries_.clear();
@@ -53,10 +50,19 @@ int TextureCache::Bucket(float pixels) {
     return size(step);
 }
 
-void TextureCache::BeginFrame(double upgradeMilliseconds) {
+void TextureCache::BeginFrame() {
     ++frame_;
-    upgradeLeft_ = upgradeMilliseconds;
     usedStandIn_ = false;
+    for (RasterQueue::Done& d : worker_.TakeFinished()) {
+        auto it = entries_.find(d.key.sprite);
+        bool wanted = it != entries_.end() && !it->second.failed && !Find(it->second, d.key.bucket, d.key.grey);
+        if (wanted && d.surface) {
+            Store(d.key.sprite, it->second, d.key.bucket, d.key.grey, d.surface);
+            continue;
+        }
+        if (wanted) Fail(d.key.sprite, it->second, d.error);
+        if (d.surface) SDL_FreeSurface(d.surface);
+    }
 }
 
 TextureCache::Entry& TextureCache::Resolve(const std::string& sprite) {
@@ -95,41 +101,63 @@ TextureCache::Variant* TextureCache::StandIn(Entry& e, int bucket, bool grey) {
     return best;
 }
 
-SDL_Surface* TextureCache::Rasterise(const Entry& e, int bucket) {
-    SDL_Surface* s = nullptr;
-    if (e.svg) {
-        SDL_RWops* rw = SDL_RWFromFile(e.path.c_str(), "rb");
-        bool wide = e.natural.x >= e.natural.y;
-        if (rw) s = IMG_LoadSizedSVG_RW(rw, wide ? bucket : 0, wide ? 0 : bucket);
-        if (rw) SDL_RWclose(rw);
+TextureCache::Plan TextureCache::PlanFor(Entry& e, int bucket, bool grey) {
+    Plan p;
+    if (!lazy_) {
+        p.now = bucket;
+    } else if ((p.standIn = StandIn(e, bucket, grey))) {
+        p.later = bucket;
+    } else if (bucket > kQuickSide) {
+        p.now = Bucket(bucket / 2.f);
+        p.later = bucket;
     } else {
-        s = IMG_Load(e.path.c_str());
+        p.now = bucket;
     }
+    return p;
+}
+
+void TextureCache::MakeLater(const std::string& sprite, const Entry& e, int bucket, bool grey) {
+    worker_.Submit({sprite, bucket, grey}, [path = e.path, svg = e.svg, natural = e.natural, bucket, grey] {
+        return Rasterise(path, svg, natural, bucket, grey);
+    });
+}
+
+SDL_Surface* TextureCache::Rasterise(const std::string& path, bool svg, Vec2 natural, int bucket, bool grey) {
+    SDL_Surface* s = nullptr;
+    if (svg) {
+        bool wide = natural.x >= natural.y;
+        if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+            s = IMG_LoadSizedSVG_RW(rw, wide ? bucket : 0, wide ? 0 : bucket);
+            SDL_RWclose(rw);
+        }
+    } else {
+        s = IMG_Load(path.c_str());
+    }
+    if (s && grey) ButtonLook::GreySurface(s);
     return s;
+}
+
+void TextureCache::Fail(const std::string& sprite, Entry& e, const std::string& why) {
+    Log::Error("sprite \"" + sprite + "\": cannot draw " + e.path + ": " + why);
+    e.failed = true;
 }
 
 TextureCache::Variant* TextureCache::Store(const std::string& sprite, Entry& e, int bucket, bool grey,
                                            SDL_Surface* surface) {
     ++rasterisations_;
-    SDL_Texture* t = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+    size_t bytes = static_cast<size_t>(surface->w) * surface->h * 4;
+    SDL_FreeSurface(surface);
     if (!t) {
-        Log::Error("sprite \"" + sprite + "\": cannot draw " + e.path + ": " + SDL_GetError());
-        e.failed = true;
-        if (surface) SDL_FreeSurface(surface);
+        Fail(sprite, e, SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    Variant v{bucket, grey, t, static_cast<size_t>(surface->w) * surface->h * 4, frame_};
-    SDL_FreeSurface(surface);
-    bytes_ += v.bytes;
-    e.variants.push_back(v);
-    Variant* stored = &e.variants.back();
-    if (bytes_ > budget_) {
-        Evict();
-        stored = Find(e, bucket, grey);
-    }
-    return stored;
+    e.variants.push_back({bucket, grey, t, bytes, frame_});
+    bytes_ += bytes;
+    if (bytes_ > budget_) Evict();
+    return Find(e, bucket, grey);
 }
 
 SDL_Texture* TextureCache::Lookup(const std::string& sprite, Vec2 pixels, bool grey) {
@@ -144,28 +172,25 @@ SDL_Texture* TextureCache::Lookup(const std::string& sprite, Vec2 pixels, bool g
 SDL_Texture* TextureCache::Get(const std::string& sprite, Vec2 pixels, bool grey) {
     Entry& e = Resolve(sprite);
     if (e.failed) return Placeholder();
-    int bucket = BucketFor(e, pixels);
+    const int bucket = BucketFor(e, pixels);
     Variant* v = Find(e, bucket, grey);
-    bool upgradesSpent = upgradeLeft_ == 0;
-    if (Variant* other = !v && upgradesSpent ? StandIn(e, bucket, grey) : nullptr) {
-        usedStandIn_ = true;
-        other->lastUsed = frame_;
-        return other->texture;
-    }
     if (!v) {
-        Uint64 start = SDL_GetPerformanceCounter();
-        bool upgrade = !e.variants.empty();
-        SDL_Surface* s = Rasterise(e, bucket);
-        if (!s) {
-            Log::Error("sprite \"" + sprite + "\": cannot draw " + e.path + ": " + IMG_GetError());
-            e.failed = true;
-            return Placeholder();
+        Plan plan = PlanFor(e, bucket, grey);
+        if (plan.later >= 0) {
+            MakeLater(sprite, e, plan.later, grey);
+            usedStandIn_ = true;
         }
-        if (grey) ButtonLook::GreySurface(s);
-        v = Store(sprite, e, bucket, grey, s);
-        if (!v) return Placeholder();
-        if (upgrade && upgradeLeft_ > 0) upgradeLeft_ = std::max(0.0, upgradeLeft_ - Milliseconds(start));
+        v = plan.standIn;
+        if (!v) {
+            SDL_Surface* s = Rasterise(e.path, e.svg, e.natural, plan.now, grey);
+            if (!s) {
+                Fail(sprite, e, IMG_GetError());
+                return Placeholder();
+            }
+            v = Store(sprite, e, plan.now, grey, s);
+        }
     }
+    if (!v) return Placeholder();
     v->lastUsed = frame_;
     return v->texture;
 }
@@ -176,28 +201,29 @@ void TextureCache::Prepare(const std::vector<Request>& requests) {
         Entry* entry;
         int bucket;
         bool grey;
-        SDL_Surface* surface = nullptr;
+        SDL_Surface* surface;
         std::string error;
     };
     std::vector<Job> jobs;
     for (const Request& r : requests) {
         Entry& e = Resolve(*r.sprite);
         if (e.failed) continue;
-        int bucket = BucketFor(e, r.pixels);
+        const int bucket = BucketFor(e, r.pixels);
         if (Find(e, bucket, r.grey)) continue;
-        if (upgradeLeft_ >= 0 && StandIn(e, bucket, r.grey)) continue;  // upgrades go by the frame's time
+        Plan plan = PlanFor(e, bucket, r.grey);
+        if (plan.later >= 0) MakeLater(*r.sprite, e, plan.later, r.grey);
+        if (plan.standIn) continue;
         bool queued = std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) {
-            return j.entry == &e && j.bucket == bucket && j.grey == r.grey;
+            return j.entry == &e && j.bucket == plan.now && j.grey == r.grey;
         });
-        if (!queued) jobs.push_back({r.sprite, &e, bucket, r.grey, nullptr, {}});
+        if (!queued) jobs.push_back({r.sprite, &e, plan.now, r.grey, nullptr, {}});
     }
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i; (i = next++) < jobs.size();) {
             Job& j = jobs[i];
-            j.surface = Rasterise(*j.entry, j.bucket);
+            j.surface = Rasterise(j.entry->path, j.entry->svg, j.entry->natural, j.bucket, j.grey);
             if (!j.surface) j.error = IMG_GetError();
-            else if (j.grey) ButtonLook::GreySurface(j.surface);
         }
     };
     size_t workers = std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
@@ -206,12 +232,10 @@ void TextureCache::Prepare(const std::vector<Request>& requests) {
     work();
     for (std::thread& t : threads) t.join();
     for (Job& j : jobs) {
-        if (j.surface) {
+        if (j.surface)
             Store(*j.sprite, *j.entry, j.bucket, j.grey, j.surface);
-        } else if (!j.entry->failed) {
-            Log::Error("sprite \"" + *j.sprite + "\": cannot draw " + j.entry->path + ": " + j.error);
-            j.entry->failed = true;
-        }
+        else if (!j.entry->failed)
+            Fail(*j.sprite, *j.entry, j.error);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/RasterQueue.h"
 #include "platform/Vec2.h"
 
 struct SDL_Renderer;
@@ -17,6 +18,11 @@ namespace tt {
 // screen, rounded up to a size bucket, so a zoom does not rasterise every frame; each
 // (sprite, bucket) is made once and kept across scenes until the memory budget runs out.
 // A sprite that is missing or unreadable is reported once and drawn as a placeholder.
+//
+// Exact mode (screenshots) makes everything at once. Lazy mode (a window) never waits for
+// a size it can stand in for: a sprite held at another size is drawn from that while the new
+// size is made on a worker thread, and a big sprite seen for the first time is made at half
+// size first.
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer* renderer, size_t byteBudget = size_t{256} << 20);
@@ -28,21 +34,23 @@ public:
     SDL_Texture* Get(const std::string& sprite, Vec2 pixels, bool grey = false);
     // The same when it is already held at that size (or is a placeholder); null otherwise.
     SDL_Texture* Lookup(const std::string& sprite, Vec2 pixels, bool grey = false);
-    // The longer side, in pixels, the sprite is rasterised at for an on-screen size.
-    static int Bucket(float pixels);
-
-    // Starts a frame: resets the time allowed for re-rasterising at a new size. While that
-    // time is spent, a sprite already held at another size stands in (negative: no limit).
-    void BeginFrame(double upgradeMilliseconds = -1);
-    bool UsedStandIn() const { return usedStandIn_; }
-    // Rasterises what these draws lack, several at once (a scene's first frame). With a time
-    // limit set, only sprites not held at any size yet.
+    // Rasterises what these draws lack, several at once (a scene's first frame).
     struct Request {
         const std::string* sprite;
         Vec2 pixels;
         bool grey = false;
     };
     void Prepare(const std::vector<Request>& requests);
+
+    // The longer side, in pixels, the sprite is rasterised at for an on-screen size.
+    static int Bucket(float pixels);
+    static constexpr int kQuickSide = 512;  // bigger first sights are made at half size first
+
+    void SetLazy(bool lazy) { lazy_ = lazy; }
+    // Starts a frame, taking in what the worker has finished.
+    void BeginFrame();
+    // True when this frame drew a stand-in: the right size is still coming.
+    bool UsedStandIn() const { return usedStandIn_; }
 
     size_t rasterisations() const { return rasterisations_; }
     size_t bytes() const { return bytes_; }
@@ -62,12 +70,20 @@ private:
         Vec2 natural{1, 1};
         std::vector<Variant> variants;
     };
+    struct Plan {
+        int now = -1;    // bucket to make before drawing
+        int later = -1;  // bucket to make on the worker
+        Variant* standIn = nullptr;
+    };
 
     Entry& Resolve(const std::string& sprite);
     Variant* Find(Entry& e, int bucket, bool grey);
     Variant* StandIn(Entry& e, int bucket, bool grey);
-    static SDL_Surface* Rasterise(const Entry& e, int bucket);
+    Plan PlanFor(Entry& e, int bucket, bool grey);
+    void MakeLater(const std::string& sprite, const Entry& e, int bucket, bool grey);
+    static SDL_Surface* Rasterise(const std::string& path, bool svg, Vec2 natural, int bucket, bool grey);
     Variant* Store(const std::string& sprite, Entry& e, int bucket, bool grey, SDL_Surface* surface);
+    void Fail(const std::string& sprite, Entry& e, const std::string& why);
     int BucketFor(const Entry& e, Vec2 pixels) const;
     SDL_Texture* Placeholder();
     void Evict();
@@ -78,9 +94,9 @@ private:
     SDL_Texture* placeholder_ = nullptr;
     size_t bytes_ = 0, rasterisations_ = 0;
     uint64_t frame_ = 0;
-    double upgradeLeft_ = -1;
-    bool usedStandIn_ = false;
+    bool lazy_ = false, usedStandIn_ = false;
     int maxSide_ = 4096;
+    RasterQueue worker_;
 };
 
 }  // namespace tt

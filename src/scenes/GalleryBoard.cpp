@@ -17,6 +17,7 @@ namespace {
 constexpr float kScrollSeconds = 0.35f;
 constexpr float kFriction = 5;         // per second, for the coast after a swipe
 constexpr float kSlowestCoast = 30;    // design units per second
+constexpr float kNearby = 200;         // design units beyond the view kept switched on
 }  // namespace
 
 float GalleryBoard::Scroll() const { return content ? content->anchoredPosition.y : 0.f; }
@@ -84,6 +85,20 @@ void GalleryBoard::RefreshButtons() {
     if (downButton) downButton->interactable = Scroll() < MaxScroll() - 0.5f;
 }
 
+void GalleryBoard::ShowOnlyNearby() {
+    auto* view = gameObject()->GetComponent<RectTransform>();
+    if (!view) return;
+    // Children hang from the content's top edge: their anchored y is minus their depth.
+    const float top = Scroll() - kNearby, bottom = Scroll() + view->LocalRect().Size().y + kNearby;
+    for (GameObject* child : content->gameObject()->Children()) {
+        auto* rt = child->GetComponent<RectTransform>();
+        if (!rt) continue;
+        float y = -rt->anchoredPosition.y;
+        bool nearby = y < bottom && y + rt->sizeDelta.y > top;
+        if (child->activeSelf() != nearby) child->SetActive(nearby);
+    }
+}
+
 void GalleryBoard::Update() {
     if (!content) return;
     if (Input::GetKeyDown(Key::Up)) ScrollUp();
@@ -91,6 +106,7 @@ void GalleryBoard::Update() {
     Drag();
     Coast();
     RefreshButtons();
+    ShowOnlyNearby();
 }
 
 }  // namespace tt

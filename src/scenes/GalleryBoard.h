@@ -9,7 +9,8 @@ class Button;
 class RectTransform;
 
 // A tall board of content scrolled inside this object's rectangle: drag or swipe it up and
-// down (it coasts after a swipe), use the arrow keys, or the up and down buttons.
+// down (it coasts after a swipe), use the arrow keys, or the up and down buttons. Rows far
+// outside the view are switched off, so a long board costs no more than a screenful.
 class GalleryBoard : public Component {
     TT_COMPONENT(GalleryBoard)
 public:
@@ -29,6 +30,7 @@ private:
     void Coast();
     void SetScroll(float y);
     void RefreshButtons();
+    void ShowOnlyNearby();
 
     Transient<bool> dragging_;
     Transient<float> lastY_;

@@ -78,22 +78,38 @@ TEST_F(TextureCacheTest, TexturesOutliveTheScene) {
     EXPECT_TRUE(Near(WorldPixel(s, {0, 0}), 0xff0000));
 }
 
-TEST_F(TextureCacheTest, WhileResizingTimeIsSpentAnotherSizeStandsIn) {
+TEST_F(TextureCacheTest, InAWindowAHeldSizeStandsInWhileTheRightOneIsMade) {
     AddSprite("test/red", Solid("#ff0000"));
+    AddSprite("test/big", Solid("#0000ff"));
     MakeCamera();
     GameObject* go = SpriteAt("test/red", {0, 0}, 2);
     Draw();
     Renderer* r = presenter->renderer();
-    r->SetUpgradeBudget(0);
+    r->SetLazyRasterising(true);
+    auto settle = [&] {
+        for (int i = 0; i < 1000 && r->NeedsAnotherFrame(); ++i) {
+            SDL_Delay(2);
+            Draw();
+        }
+        EXPECT_FALSE(r->NeedsAnotherFrame());
+    };
+
     go->SetLocalScale({4, 4, 1});
     SDL_Surface* s = Draw();
-    EXPECT_EQ(Rasterised(), 1u);
     EXPECT_TRUE(r->NeedsAnotherFrame());
     EXPECT_TRUE(Near(WorldPixel(s, {1.8f, 0}), 0xff0000)) << "drawn at the new size from the old texture";
-    r->SetUpgradeBudget(-1);
-    Draw();
+    settle();
     EXPECT_EQ(Rasterised(), 2u);
-    EXPECT_FALSE(r->NeedsAnotherFrame());
+
+    // Seen for the first time and big: a half-size version now, the full one after.
+    go->SetActive(false);
+    SpriteAt("test/big", {0, 0}, 9);
+    s = Draw();
+    EXPECT_EQ(Rasterised(), 3u);
+    EXPECT_TRUE(r->NeedsAnotherFrame());
+    EXPECT_TRUE(Near(WorldPixel(s, {4, 0}), 0x0000ff));
+    settle();
+    EXPECT_EQ(Rasterised(), 4u);
 }
 
 TEST_F(TextureCacheTest, MissingSpriteIsReportedOnceAndDrawnAsAPlaceholder) {

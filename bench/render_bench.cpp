@@ -1,0 +1,126 @@
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/DrawList.h"
+#include "platform/Engine.h"
+#include "platform/HeadlessPresenter.h"
+#include "platform/RectTransform.h"
+#include "platform/Renderer.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
+#include "platform/TextureCache.h"
+#include "platform/World.h"
+
+namespace tt {
+namespace {
+
+const char* const kSprites[] = {"archery/balloon_red", "archery/balloon_blue", "ui/star_full",
+                                "widgets/cloud_1",     "ui/digit_7",           "archery/arrow"};
+
+// 500 sprites spread over the view in several layers and 50 labels on a canvas.
+void BuildBusyScene(World& w) {
+    GameObject* cam = w.Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>();
+    for (int i = 0; i < 500; ++i) {
+        GameObject* go = w.Create("Sprite" + std::to_string(i));
+        go->SetPosition({-8.f + (i * 37 % 160) / 10.f, -4.5f + (i * 53 % 90) / 10.f, 0});
+        go->SetLocalScale({0.5f, 0.5f, 1});
+        go->SetLocalRotation(static_cast<float>(i % 4 == 0 ? i % 30 : 0));
+        auto* sr = go->AddComponent<SpriteRenderer>();
+        sr->sprite = kSprites[i % 6];
+        sr->sortingOrder = i % 7;
+        sr->sortingLayerName = i % 3 ? "Default" : "Props";
+    }
+    GameObject* canvas = w.Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<RectTransform>()->Stretch();
+    for (int i = 0; i < 50; ++i) {
+        GameObject* go = w.Create("Label" + std::to_string(i), canvas);
+        auto* rt = go->AddComponent<RectTransform>();
+        rt->SetAnchor({0, 0});
+        rt->anchoredPosition = {80.f + (i % 10) * 120, 60.f + (i / 10) * 130};
+        rt->sizeDelta = {200, 60};
+        auto* t = go->AddComponent<Text>();
+        t->text = "Score : " + std::to_string(i);
+        t->fontSize = 28;
+    }
+}
+
+// Drawing a busy frame into the 1280 x 720 software surface, textures already made.
+void BM_DrawFrame500Sprites50Labels(benchmark::State& state) {
+    Engine engine;
+    BuildBusyScene(engine.world());
+    HeadlessPresenter presenter;
+    std::string error;
+    presenter.DrawFrame(error);
+    for (auto _ : state) benchmark::DoNotOptimize(presenter.DrawFrame(error));
+}
+BENCHMARK(BM_DrawFrame500Sprites50Labels)->Unit(benchmark::kMillisecond);
+
+// Only building and sorting that frame's draw list.
+void BM_BuildDrawList500Sprites50Labels(benchmark::State& state) {
+    Engine engine;
+    BuildBusyScene(engine.world());
+    DrawList list;
+    for (auto _ : state) {
+        list.Build();
+        benchmark::DoNotOptimize(list.commands.data());
+    }
+}
+BENCHMARK(BM_BuildDrawList500Sprites50Labels)->Unit(benchmark::kMicrosecond);
+
+// What a still screen costs per frame: building the list and finding it unchanged.
+void BM_StillFrameCheck500Sprites50Labels(benchmark::State& state) {
+    Engine engine;
+    BuildBusyScene(engine.world());
+    DrawList shown, next;
+    shown.Build();
+    for (auto _ : state) {
+        next.Build();
+        benchmark::DoNotOptimize(next == shown);
+    }
+}
+BENCHMARK(BM_StillFrameCheck500Sprites50Labels)->Unit(benchmark::kMicrosecond);
+
+struct SoftwareTarget {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ~SoftwareTarget() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+};
+
+// A sprite already held at the size asked for.
+void BM_SpriteCacheHit(benchmark::State& state) {
+    SoftwareTarget target;
+    TextureCache cache(target.renderer);
+    const std::string sprite = "archery/balloon_red";
+    cache.Get(sprite, {86, 172});
+    for (auto _ : state) benchmark::DoNotOptimize(cache.Get(sprite, {86, 172}));
+}
+BENCHMARK(BM_SpriteCacheHit);
+
+// Rasterising one SVG sprite at a given on-screen height, from the file to a texture.
+void BM_RasteriseSvg(benchmark::State& state, const char* sprite) {
+    SoftwareTarget target;
+    TextureCache cache(target.renderer);
+    const float pixels = static_cast<float>(state.range(0));
+    for (auto _ : state) {
+        cache.Get(sprite, {pixels, pixels});
+        state.PauseTiming();
+        cache.Clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_CAPTURE(BM_RasteriseSvg, balloon, "archery/balloon_red")->Arg(144)->Arg(512)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RasteriseSvg, star, "ui/star_full")->Arg(144)->Arg(512)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RasteriseSvg, background, "menu/background")->Arg(720)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tt

@@ -1,0 +1,57 @@
+#pragma once
+#include <SDL.h>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+namespace tt {
+
+// Rasterises sprites on a worker thread, so a window never waits for a sprite it can
+// already show at another size. Results are picked up on the main thread.
+class RasterQueue {
+public:
+    struct Key {
+        std::string sprite;
+        int bucket = 0;
+        bool grey = false;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Done {
+        Key key;
+        SDL_Surface* surface = nullptr;  // owned by the taker; null on failure
+        std::string error;
+    };
+    using Work = std::function<SDL_Surface*()>;
+
+    RasterQueue() = default;
+    ~RasterQueue();
+    RasterQueue(const RasterQueue&) = delete;
+    RasterQueue& operator=(const RasterQueue&) = delete;
+
+    // Queues the work unless the same key is already waiting or being made.
+    void Submit(const Key& key, Work work);
+    std::vector<Done> TakeFinished();
+    bool Idle() const;
+    // Drops waiting work and unclaimed results; waits for the job in hand.
+    void Cancel();
+
+private:
+    void Run();
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<std::pair<Key, Work>> waiting_;
+    std::vector<Done> done_;
+    std::set<Key> known_;  // waiting, in hand or finished and not yet taken
+    bool working_ = false, stop_ = false;
+    std::thread thread_;
+};
+
+}  // namespace tt
