@@ -3,6 +3,7 @@
 #include "platform/SceneManager.h"
 #include "scenes/ActivitySelectScene.h"
 #include "scenes/ArcheryScene.h"
+#include "scenes/GalleryScene.h"
 #include "scenes/GameOverPreviewScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SandboxScene.h"
@@ -12,6 +13,7 @@ namespace tt {
 
 void RegisterAllScenes() {
     SceneManager::Register("sandbox", SandboxScene::Build);
+    SceneManager::Register("gallery", GalleryScene::Build);
     SceneManager::Register("menuscreen", MenuScene::Build);
     SceneManager::Register("activityselectscreen", ActivitySelectScene::Build);
     SceneManager::Register(ArcheryScene::kName, ArcheryScene::Build);
