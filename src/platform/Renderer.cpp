@@ -50,7 +50,7 @@ Vec2 Renderer::ToPixels(Vec2 d) const { return {origin_.x + d.x * ppd_, origin_.
 
 Vec2 Renderer::Pixels(const DrawCommand& c) const { return {c.size.x * c.scale.x * ppd_, c.size.y * c.scale.y * ppd_}; }
 
-void Renderer::Begin() {
+SDL_Rect Renderer::Begin() {
     textures_.BeginFrame();
     text_.BeginFrame();
     shapes_.BeginFrame();
@@ -61,14 +61,14 @@ void Renderer::Begin() {
     SDL_RenderSetClipRect(r_, nullptr);
     SetDrawColor(r_, kLetterbox);
     SDL_RenderClear(r_);
-}
-
-void Renderer::Draw(const DrawList& list) {
-    Begin();
-    Rect vp = Screen::DesignViewport();
     SDL_Rect area{static_cast<int>(std::lround(vp.min.x)), static_cast<int>(std::lround(vp.min.y)), 0, 0};
     area.w = static_cast<int>(std::lround(vp.max.x)) - area.x;
     area.h = static_cast<int>(std::lround(vp.max.y)) - area.y;
+    return area;
+}
+
+void Renderer::Draw(const DrawList& list) {
+    SDL_Rect area = Begin();
     // Backgrounds bleed past the design area and panels wait off screen: show neither.
     SDL_RenderSetClipRect(r_, &area);
     SetDrawColor(r_, {list.background.r, list.background.g, list.background.b, 1});

@@ -6,6 +6,7 @@
 #include "platform/TextRenderer.h"
 #include "platform/TextureCache.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -45,7 +46,7 @@ private:
         Vec2 center;  // design units
         Vec2 pixels;  // on-screen size
     };
-    void Begin();
+    SDL_Rect Begin();  // returns the design area in pixels
     void PrepareSprites(const DrawList& list);
     void DrawSprite(const DrawCommand& c, SDL_Texture* known);
     void DrawRect(const DrawCommand& c);

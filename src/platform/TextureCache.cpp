@@ -195,15 +195,7 @@ SDL_Texture* TextureCache::Get(const std::string& sprite, Vec2 pixels, bool grey
     return v->texture;
 }
 
-void TextureCache::Prepare(const std::vector<Request>& requests) {
-    struct Job {
-        const std::string* sprite;
-        Entry* entry;
-        int bucket;
-        bool grey;
-        SDL_Surface* surface;
-        std::string error;
-    };
+std::vector<TextureCache::Job> TextureCache::JobsFor(const std::vector<Request>& requests) {
     std::vector<Job> jobs;
     for (const Request& r : requests) {
         Entry& e = Resolve(*r.sprite);
@@ -218,19 +210,33 @@ void TextureCache::Prepare(const std::vector<Request>& requests) {
         });
         if (!queued) jobs.push_back({r.sprite, &e, plan.now, r.grey, nullptr, {}});
     }
+    return jobs;
+}
+
+void TextureCache::RasteriseAll(std::vector<Job>& jobs) {
+    // SVGs on every core; bitmaps on this thread only, as SDL_image sets up its PNG loader
+    // on first use without a lock.
+    auto make = [](Job& j) {
+        j.surface = Rasterise(j.entry->path, j.entry->svg, j.entry->natural, j.bucket, j.grey);
+        if (!j.surface) j.error = IMG_GetError();
+    };
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i; (i = next++) < jobs.size();) {
-            Job& j = jobs[i];
-            j.surface = Rasterise(j.entry->path, j.entry->svg, j.entry->natural, j.bucket, j.grey);
-            if (!j.surface) j.error = IMG_GetError();
-        }
+        for (size_t i; (i = next++) < jobs.size();)
+            if (jobs[i].entry->svg) make(jobs[i]);
     };
     size_t workers = std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::thread> threads;
     for (size_t i = 1; i < workers; ++i) threads.emplace_back(work);
     work();
     for (std::thread& t : threads) t.join();
+    for (Job& j : jobs)
+        if (!j.entry->svg) make(j);
+}
+
+void TextureCache::Prepare(const std::vector<Request>& requests) {
+    std::vector<Job> jobs = JobsFor(requests);
+    RasteriseAll(jobs);
     for (Job& j : jobs) {
         if (j.surface)
             Store(*j.sprite, *j.entry, j.bucket, j.grey, j.surface);

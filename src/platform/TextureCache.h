@@ -76,7 +76,18 @@ private:
         Variant* standIn = nullptr;
     };
 
+    struct Job {  // one rasterisation of a batch
+        const std::string* sprite;
+        Entry* entry;
+        int bucket;
+        bool grey;
+        SDL_Surface* surface;
+        std::string error;
+    };
+
     Entry& Resolve(const std::string& sprite);
+    std::vector<Job> JobsFor(const std::vector<Request>& requests);
+    static void RasteriseAll(std::vector<Job>& jobs);
     Variant* Find(Entry& e, int bucket, bool grey);
     Variant* StandIn(Entry& e, int bucket, bool grey);
     Plan PlanFor(Entry& e, int bucket, bool grey);
