@@ -17,6 +17,7 @@
 #include "platform/World.h"
 #include "scenes/GalleryBoard.h"
 #include "scenes/GalleryController.h"
+#include "scenes/WidgetCorner.h"
 
 namespace tt {
 namespace {
@@ -268,8 +269,7 @@ void GalleryScene::Build() {
     controller->pages.resize(3);
     BuildSpritesPage(canvas, chrome, controller);
     BuildSoundsPage(canvas, controller);
-    GameObject* corner = BuildWidgetsPage(canvas, controller);
-    (void)corner;  // the widget demos go in with WidgetCorner::Build(corner);
+    WidgetCorner::Build(BuildWidgetsPage(canvas, controller));
     BuildTopBar(chrome, controller);
 }
 
