@@ -64,7 +64,9 @@ TEST_F(AutomationTest, ExpectationsReportWhatTheySaw) {
         auto r = Do(c.line);
         EXPECT_EQ(r.ok, c.ok) << c.line;
         EXPECT_NE(r.error.find(c.mentions), std::string::npos) << c.line << " -> " << r.error;
-        if (!c.ok) EXPECT_EQ(r.json.rfind("{\"ok\":false", 0), 0u) << r.json;
+        if (!c.ok) {
+            EXPECT_EQ(r.json.rfind("{\"ok\":false", 0), 0u) << r.json;
+        }
     }
     Settings::SetInt("numstars0", 3);
     EXPECT_TRUE(Do("expect setting numstars0 3").ok);

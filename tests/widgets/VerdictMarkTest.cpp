@@ -25,7 +25,9 @@ TEST_F(VerdictMarkTest, FollowsTheLabelWithATickOrACross) {
         Frames(1);
         EXPECT_EQ(mark->icon->enabled, c.shown) << c.text;
         EXPECT_EQ(mark->badge->enabled, c.shown) << c.text;
-        if (c.shown) EXPECT_EQ(mark->icon->sprite, c.icon);
+        if (c.shown) {
+            EXPECT_EQ(mark->icon->sprite, c.icon);
+        }
     }
     // It lives under the label, so hiding the label hides the mark.
     labelGo->SetActive(false);
