@@ -30,6 +30,7 @@
 #include "platform/World.h"
 #include "widgets/DigitSprites.h"
 #include "widgets/DragWithMouse.h"
+#include "widgets/FontFitsHeight.h"
 #include "widgets/NumberScript.h"
 #include "widgets/ParticleEmitter2D.h"
 #include "widgets/ParticleLooks.h"
@@ -365,6 +366,7 @@ void BuildBoard(Pieces& p) {
     auto* text = label->AddComponent<Text>();
     text->fontSize = 64;
     text->bold = true;
+    label->AddComponent<FontFitsHeight>()->share = 0.6f;
     script->targetText = text;
     script->centerPos = {0, 40, 0};
     p.manager->targetBoardScript = script;
