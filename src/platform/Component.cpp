@@ -5,7 +5,7 @@
 
 namespace tt {
 
-GameObject* Component::gameObject() const { return World::Current().RawGet(owner_); }
+GameObject* Component::gameObject() const { return World::Current().Get(owner_); }
 
 bool Component::IsActiveAndEnabled() const {
     GameObject* go = gameObject();

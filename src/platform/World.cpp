@@ -180,7 +180,7 @@ void World::EndBuild() {
 }
 
 GameObject* World::CopyTree(const GameObject* source, GameObject* parent,
-                            std::unordered_map<ObjectId, ObjectId>& map, std::vector<GameObject*>& made) {
+                            std::unordered_map<ObjectId, ObjectId>& map, std::vector<CopyPair>& made) {
     GameObject* go = Allocate(source->name);
     go->tag = source->tag;
     go->layer = source->layer;
@@ -195,71 +195,68 @@ GameObject* World::CopyTree(const GameObject* source, GameObject* parent,
         roots_.push_back(go->id_);
     }
     map[source->id_] = go->id_;
-    made.push_back(go);
+    made.push_back({source, go});
     for (GameObject* child : source->Children()) CopyTree(child, go, map, made);
     return go;
 }
 
-GameObject* World::Instantiate(const GameObject* source, GameObject* parent) {
-    if (!source) return nullptr;
-    std::unordered_map<ObjectId, ObjectId> map;
-    std::vector<GameObject*> made;
-    GameObject* root = CopyTree(source, parent, map, made);
-    {
-        RefRemap remap(&map);
-        // Components are cloned after every object exists, so handles into the hierarchy resolve.
-        std::vector<std::pair<const GameObject*, GameObject*>> pairs;
-        std::function<void(const GameObject*)> walk = [&](const GameObject* s) {
-            pairs.emplace_back(s, Get(map[s->id_]));
-            for (GameObject* c : s->Children()) walk(c);
-        };
-        walk(source);
-        for (auto& [src, dst] : pairs) {
-            for (auto& c : src->components_) {
-                std::unique_ptr<Component> copy = c ? c->Clone() : nullptr;
-                if (!copy) {
-                    dst->components_.push_back(nullptr);
-                    continue;
-                }
+void World::CloneComponents(const std::vector<CopyPair>& made) {
+    for (auto& [src, dst] : made)
+        for (auto& c : src->components_) {
+            std::unique_ptr<Component> copy = c && !c->destroyRequested_ ? c->Clone() : nullptr;
+            if (copy) {
                 copy->owner_ = dst->id_;
                 copy->index_ = static_cast<int>(dst->components_.size());
                 components_.push_back(copy.get());
-                dst->components_.push_back(std::move(copy));
             }
+            // Keep the slot even when empty, so component indices match the source's.
+            dst->components_.push_back(std::move(copy));
         }
-    }
-    std::vector<GameObject*> changed;
-    GameObject* p = root->parent();
-    RefreshActive(root, p ? p->activeInHierarchy_ : true, changed);
+}
+
+void World::WakeCopies(const std::vector<GameObject*>& made) {
     if (building_ > 0) {
-        for (GameObject* go : made) pendingAwake_.push_back(go);
-        return root;
+        pendingAwake_.insert(pendingAwake_.end(), made.begin(), made.end());
+        return;
     }
     for (GameObject* go : made)
         if (Get(go->id_) && go->activeInHierarchy_ && !go->created_) Awaken(go);
     for (GameObject* go : made)
         if (Get(go->id_) && go->activeInHierarchy_) EnableComponents(go);
+}
+
+GameObject* World::CopyHierarchy(const GameObject* source, GameObject* parent, std::vector<GameObject*>& made) {
+    std::unordered_map<ObjectId, ObjectId> map;
+    std::vector<CopyPair> pairs;
+    GameObject* root = CopyTree(source, parent, map, pairs);
+    {
+        // Every object exists before components are cloned, so handles into the hierarchy remap.
+        RefRemap remap(&map);
+        CloneComponents(pairs);
+    }
+    std::vector<GameObject*> changed;
+    GameObject* p = root->parent();
+    RefreshActive(root, p ? p->activeInHierarchy_ : true, changed);
+    for (auto& pair : pairs) made.push_back(pair.second);
+    return root;
+}
+
+GameObject* World::Instantiate(const GameObject* source, GameObject* parent) {
+    if (!source) return nullptr;
+    std::vector<GameObject*> made;
+    GameObject* root = CopyHierarchy(source, parent, made);
+    WakeCopies(made);
     return root;
 }
 
 GameObject* World::Instantiate(const GameObject* source, Vec3 position, float rotationZ, GameObject* parent) {
     if (!source) return nullptr;
-    // Place before the copy wakes, so Awake sees the final transform.
-    BeginBuild();
-    GameObject* root = Instantiate(source, parent);
+    std::vector<GameObject*> made;
+    GameObject* root = CopyHierarchy(source, parent, made);
+    // Placed before the copy wakes, so Awake sees the final transform.
     root->SetPosition(position);
     root->SetRotation(rotationZ);
-    std::vector<GameObject*> made = std::move(pendingAwake_);
-    pendingAwake_.clear();
-    --building_;
-    if (building_ > 0) {
-        pendingAwake_ = std::move(made);
-        return root;
-    }
-    for (GameObject* go : made)
-        if (Get(go->id_) && go->activeInHierarchy_ && !go->created_) Awaken(go);
-    for (GameObject* go : made)
-        if (Get(go->id_) && go->activeInHierarchy_) EnableComponents(go);
+    WakeCopies(made);
     return root;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -38,7 +39,6 @@ public:
 
     // --- lookup
     GameObject* Get(ObjectId id) const;  // live (not yet destroyed) objects
-    GameObject* RawGet(ObjectId id) const { return Get(id); }
     // Active objects only, by name or by a path from the root ("Canvas/PlayButton").
     GameObject* Find(const std::string& nameOrPath) const;
     // Also inactive objects (automation, builders); templates are never found.
@@ -94,8 +94,12 @@ private:
     void DisableComponents(GameObject* go);
     void MarkDestroy(GameObject* go);
     void DestroyNow(GameObject* go);
+    using CopyPair = std::pair<const GameObject*, GameObject*>;
     GameObject* CopyTree(const GameObject* source, GameObject* parent,
-                         std::unordered_map<ObjectId, ObjectId>& map, std::vector<GameObject*>& made);
+                         std::unordered_map<ObjectId, ObjectId>& map, std::vector<CopyPair>& made);
+    void CloneComponents(const std::vector<CopyPair>& made);
+    GameObject* CopyHierarchy(const GameObject* source, GameObject* parent, std::vector<GameObject*>& made);
+    void WakeCopies(const std::vector<GameObject*>& made);
     GameObject* FindIn(const std::string& nameOrPath, bool includeInactive) const;
     void Compact();
 
