@@ -11,11 +11,28 @@
 namespace tt {
 namespace {
 constexpr float kRadians = 3.14159265358979f / 180.f;
+constexpr float kFar = 1 << 24;  // keeps far-off positions inside an int
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 uint32_t Rgb(Color c) { return (uint32_t{Byte(c.r)} << 16) | (uint32_t{Byte(c.g)} << 8) | Byte(c.b); }
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 void SetDrawColor(SDL_Renderer* r, Color c) { SDL_SetRenderDrawColor(r, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)); }
+bool Untinted(Color c) { return Byte(c.r) == 255 && Byte(c.g) == 255 && Byte(c.b) == 255 && Byte(c.a) == 255; }
+// What SDL's software renderer makes of a coordinate: the fraction dropped.
+float Whole(float v) { return static_cast<float>(static_cast<int>(std::clamp(v, -kFar, kFar))); }
+Vec2 Whole(Vec2 v) { return {Whole(v.x), Whole(v.y)}; }
+SDL_Rect ToSdl(const PixelRect& r) { return {r.x0, r.y0, r.w(), r.h()}; }
+
+PixelRect Around(const Vec2* points, int n, int margin) {
+    float x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
+    for (int i = 1; i < n; ++i) {
+        x0 = std::min(x0, points[i].x), y0 = std::min(y0, points[i].y);
+        x1 = std::max(x1, points[i].x), y1 = std::max(y1, points[i].y);
+    }
+    PixelRect r{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), static_cast<int>(std::ceil(x1)),
+                static_cast<int>(std::ceil(y1))};
+    return r.Grown(margin);
+}
 
 TextRenderer::Align Horizontal(TextAlign a) {
     switch (a) {
@@ -33,12 +50,22 @@ int Vertical(TextAlign a) {  // +1 top, 0 middle, -1 bottom
 }
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : r_(renderer), textures_(renderer), text_(renderer), shapes_(renderer) {}
+Renderer::Renderer(SDL_Renderer* renderer)
+    : r_(renderer), textures_(renderer), text_(renderer), shapes_(renderer), targets_(renderer) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+                (info.flags & SDL_RENDERER_TARGETTEXTURE);
+    textures_.SetExactSizes(software_);
+}
+
+Renderer::~Renderer() = default;
 
 void Renderer::ClearCaches() {
     textures_.Clear();
     text_.Clear();
     shapes_.Clear();
+    targets_.Clear();
+    shownFootprints_.clear();
 }
 
 float Renderer::QuantisedScale(float scale) {
@@ -50,105 +77,95 @@ Vec2 Renderer::ToPixels(Vec2 d) const { return {origin_.x + d.x * ppd_, origin_.
 
 Vec2 Renderer::Pixels(const DrawCommand& c) const { return {c.size.x * c.scale.x * ppd_, c.size.y * c.scale.y * ppd_}; }
 
-SDL_Rect Renderer::Begin() {
+PixelRect Renderer::Area() const {
+    Rect vp = Screen::DesignViewport();
+    return {static_cast<int>(std::lround(vp.min.x)), static_cast<int>(std::lround(vp.min.y)),
+            static_cast<int>(std::lround(vp.max.x)), static_cast<int>(std::lround(vp.max.y))};
+}
+
+PixelRect Renderer::Output() const { return {0, 0, Screen::width(), Screen::height()}; }
+
+void Renderer::BeginFrame() {
     textures_.BeginFrame();
     text_.BeginFrame();
     shapes_.BeginFrame();
-    Rect vp = Screen::DesignViewport();
+    targets_.BeginFrame();
     ppd_ = Screen::PixelsPerDesignUnit();
-    origin_ = vp.min;
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    SDL_RenderSetClipRect(r_, nullptr);
-    SetDrawColor(r_, kLetterbox);
-    SDL_RenderClear(r_);
-    SDL_Rect area{static_cast<int>(std::lround(vp.min.x)), static_cast<int>(std::lround(vp.min.y)), 0, 0};
-    area.w = static_cast<int>(std::lround(vp.max.x)) - area.x;
-    area.h = static_cast<int>(std::lround(vp.max.y)) - area.y;
-    return area;
+    origin_ = Screen::DesignViewport().min;
 }
 
-void Renderer::Draw(const DrawList& list) {
-    SDL_Rect area = Begin();
-    // Backgrounds bleed past the design area and panels wait off screen: show neither.
-    SDL_RenderSetClipRect(r_, &area);
-    SetDrawColor(r_, {list.background.r, list.background.g, list.background.b, 1});
-    SDL_RenderFillRect(r_, &area);
-    PrepareSprites(list);
-    for (size_t i = 0; i < list.commands.size(); ++i) {
-        const DrawCommand& c = list.commands[i];
-        switch (c.kind) {
-            case DrawKind::Sprite: DrawSprite(c, known_[i]); break;
-            case DrawKind::Rect: DrawRect(c); break;
-            case DrawKind::Text: DrawLabel(c); break;
-        }
+void Renderer::Draw(const DrawList& list, const DrawList* shown) {
+    BeginFrame();
+    Resolve(list);
+    changed_.clear();
+    bool over = CanDrawOver(list, shown);
+    if (over) {
+        dirty_.Compare({shown->commands, shownFootprints_}, {list.commands, footprints_}, Area());
+        over = !dirty_.whole();
     }
-    SDL_RenderSetClipRect(r_, nullptr);
+    if (over)
+        DrawRegions(list.background);
+    else
+        DrawWhole(list.background);
+    std::swap(shownFootprints_, footprints_);
 }
 
-void Renderer::PrepareSprites(const DrawList& list) {
+bool Renderer::CanDrawOver(const DrawList& list, const DrawList* shown) const {
+    return software_ && shown && shown->commands.size() == shownFootprints_.size() &&
+           shown->screenWidth == list.screenWidth && shown->screenHeight == list.screenHeight &&
+           shown->background == list.background;
+}
+
+void Renderer::Resolve(const DrawList& list) {
+    FetchSprites(list);
+    const size_t n = list.commands.size();
+    items_.resize(n);
+    footprints_.resize(n);
+    standIns_ = false;
+    for (size_t i = 0; i < n; ++i) {
+        const DrawCommand& c = list.commands[i];
+        TextureCache::Found& found = found_[i];
+        RenderItem item = c.kind == DrawKind::Sprite ? SpriteItem(c, found) : c.kind == DrawKind::Rect ? RectItem(c) : LabelItem(c);
+        Settle(item);
+        footprints_[i] = {item.box, found.serial};
+        standIns_ = standIns_ || found.standIn;
+        items_[i] = item;
+    }
+}
+
+void Renderer::FetchSprites(const DrawList& list) {
     // What the cache holds already; the rest is rasterised together, on several cores.
-    known_.assign(list.commands.size(), nullptr);
+    found_.assign(list.commands.size(), {});
     misses_.clear();
     for (size_t i = 0; i < list.commands.size(); ++i) {
         const DrawCommand& c = list.commands[i];
         if (c.kind != DrawKind::Sprite) continue;
-        known_[i] = textures_.Lookup(c.sprite, Pixels(c), c.grey);
-        if (!known_[i]) misses_.push_back({&c.sprite, Pixels(c), c.grey});
+        found_[i] = textures_.Fetch(c.sprite, Pixels(c), c.grey, false);
+        if (!found_[i].texture) misses_.push_back({&c.sprite, Pixels(c), c.grey});
     }
     if (misses_.size() > 1) textures_.Prepare(misses_);
 }
 
-void Renderer::Blit(SDL_Texture* t, const Place& p, const DrawCommand& c, Color mod) const {
-    if (!t || (p.pixels.x < 0.5f && p.pixels.y < 0.5f)) return;
-    Vec2 at = ToPixels(p.center);
-    SDL_FRect dst{at.x - p.pixels.x / 2, at.y - p.pixels.y / 2, p.pixels.x, p.pixels.y};
-    SDL_SetTextureColorMod(t, Byte(mod.r), Byte(mod.g), Byte(mod.b));
-    SDL_SetTextureAlphaMod(t, Byte(mod.a));
-    int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
-    // Design space turns counter-clockwise with y up; SDL turns clockwise with y down.
-    SDL_RenderCopyExF(r_, t, nullptr, &dst, -c.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
-}
-
-void Renderer::DrawSprite(const DrawCommand& c, SDL_Texture* known) {
+RenderItem Renderer::SpriteItem(const DrawCommand& c, TextureCache::Found& found) {
     Vec2 px = Pixels(c);
-    if (px.x < 0.5f && px.y < 0.5f) return;
-    SDL_Texture* t = known ? known : textures_.Get(c.sprite, px, c.grey);
-    Blit(t, {c.center, px}, c, Times(c.color, c.shade));
+    if (px.x < 0.5f && px.y < 0.5f) return {};
+    if (!found.texture) found = textures_.Fetch(c.sprite, px, c.grey, true);
+    RenderItem item = Copy(found.texture, {c.center, px}, c, Times(c.color, c.shade));
+    item.opaque = found.opaque;
+    return item;
 }
 
-void Renderer::DrawRect(const DrawCommand& c) {
+RenderItem Renderer::RectItem(const DrawCommand& c) {
     Place p{c.center, Pixels(c)};
     Color color = Times(c.color, c.shade);
     float radius = c.cornerRadius * std::min(c.scale.x, c.scale.y) * ppd_;
-    if (radius >= 0.5f) {
-        SDL_Texture* t = shapes_.RoundedRect(static_cast<int>(std::lround(p.pixels.x)),
-                                             static_cast<int>(std::lround(p.pixels.y)), static_cast<int>(std::lround(radius)));
-        Blit(t, p, c, color);
-    } else {
-        FillQuad(p, c.angle, color);
-    }
+    if (radius < 0.5f) return Fill(p, c.angle, color);
+    SDL_Texture* t = shapes_.RoundedRect(static_cast<int>(std::lround(p.pixels.x)), static_cast<int>(std::lround(p.pixels.y)),
+                                         static_cast<int>(std::lround(radius)));
+    return Copy(t, p, c, color);
 }
 
-void Renderer::FillQuad(const Place& p, float angle, Color color) const {
-    Vec2 at = ToPixels(p.center);
-    float hx = p.pixels.x / 2, hy = p.pixels.y / 2;
-    if (angle == 0) {
-        SetDrawColor(r_, color);
-        SDL_FRect rect{at.x - hx, at.y - hy, p.pixels.x, p.pixels.y};
-        SDL_RenderFillRectF(r_, &rect);
-        return;
-    }
-    float cs = std::cos(-angle * kRadians), sn = std::sin(-angle * kRadians);
-    SDL_Color sc{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
-    const Vec2 corners[4] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i)
-        v[i] = {{at.x + corners[i].x * cs - corners[i].y * sn, at.y + corners[i].x * sn + corners[i].y * cs}, sc, {0, 0}};
-    const int order[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(r_, nullptr, v, 4, order, 6);
-}
-
-void Renderer::DrawLabel(const DrawCommand& c) {
+RenderItem Renderer::LabelItem(const DrawCommand& c) {
     // Rasterised at the size shown (scale rounded up a little), then placed in its rectangle.
     const float q = QuantisedScale(std::max(c.scale.x, c.scale.y));
     const float ppu = ppd_ * q;
@@ -164,7 +181,7 @@ void Renderer::DrawLabel(const DrawCommand& c) {
     req.wrapPixels = c.size.x > 0 ? static_cast<int>(c.size.x * ppu) : 0;
     req.align = Horizontal(c.alignment);
     TextRenderer::Label label = text_.Get(req);
-    if (!label.texture) return;
+    if (!label.texture) return {};
 
     Vec2 block{label.width / ppu, label.height / ppu};  // design units before scale
     TextRenderer::Align h = req.align;
@@ -177,7 +194,167 @@ void Renderer::DrawLabel(const DrawCommand& c) {
     float cs = std::cos(c.angle * kRadians), sn = std::sin(c.angle * kRadians);
     Vec2 center = c.center + Vec2{offset.x * cs - offset.y * sn, offset.x * sn + offset.y * cs};
     Vec2 pixels{block.x * c.scale.x * ppd_, block.y * c.scale.y * ppd_};
-    Blit(label.texture, {center, pixels}, c, {c.shade.r, c.shade.g, c.shade.b, c.shade.a * c.color.a});
+    return Copy(label.texture, {center, pixels}, c, {c.shade.r, c.shade.g, c.shade.b, c.shade.a * c.color.a});
+}
+
+RenderItem Renderer::Copy(SDL_Texture* t, const Place& p, const DrawCommand& c, Color mod) const {
+    RenderItem item;
+    if (!t || (p.pixels.x < 0.5f && p.pixels.y < 0.5f)) return item;
+    Vec2 at = ToPixels(p.center);
+    item.op = RenderItem::Op::Copy;
+    item.texture = t;
+    item.at = at - p.pixels * 0.5f;
+    item.size = p.pixels;
+    item.pivot = p.pixels * 0.5f;
+    // Design space turns counter-clockwise with y up; SDL turns clockwise with y down.
+    item.angle = -c.angle;
+    item.flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+    item.color = mod;
+    return item;
+}
+
+RenderItem Renderer::Fill(const Place& p, float angle, Color color) const {
+    RenderItem item;
+    item.color = color;
+    Vec2 at = ToPixels(p.center);
+    float hx = p.pixels.x / 2, hy = p.pixels.y / 2;
+    if (angle == 0) {
+        item.op = RenderItem::Op::Fill;
+        item.at = {at.x - hx, at.y - hy};
+        item.size = p.pixels;
+        return item;
+    }
+    item.op = RenderItem::Op::Quad;
+    float cs = std::cos(-angle * kRadians), sn = std::sin(-angle * kRadians);
+    const Vec2 corners[4] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
+    for (int i = 0; i < 4; ++i)
+        item.corners[i] = {at.x + corners[i].x * cs - corners[i].y * sn, at.y + corners[i].x * sn + corners[i].y * cs};
+    return item;
+}
+
+void Renderer::Settle(RenderItem& item) const {
+    // SDL's software renderer drops the fractions of positions and sizes anyway; dropping them
+    // here keeps a region, drawn shifted by whole pixels, the same as the whole frame.
+    if (!software_) return;
+    switch (item.op) {
+        case RenderItem::Op::None: return;
+        case RenderItem::Op::Copy:
+            item.at = Whole(item.at);
+            item.size = Whole(item.size);
+            item.box = CopyBox(item);
+            return;
+        case RenderItem::Op::Fill: {
+            item.at = Whole(item.at);
+            item.size = {std::max(Whole(item.size.x), 1.f), std::max(Whole(item.size.y), 1.f)};
+            const Vec2 corners[2] = {item.at, item.at + item.size};
+            item.box = Around(corners, 2, 1);
+            return;
+        }
+        case RenderItem::Op::Quad:
+            for (Vec2& v : item.corners) v = Whole(v);
+            item.box = Around(item.corners, 4, 1);
+            return;
+    }
+}
+
+PixelRect Renderer::CopyBox(const RenderItem& item) {
+    Vec2 a = item.at, b = item.at + item.size;
+    const Vec2 rect[4] = {a, {b.x, a.y}, b, {a.x, b.y}};
+    if (std::fmod(item.angle, 360.f) == 0) return Around(rect, 4, 1);
+    // Turned about the pivot; SDL rounds the pivot and the turned rectangle its own way.
+    Vec2 c = item.at + item.pivot;
+    float cs = std::cos(item.angle * kRadians), sn = std::sin(item.angle * kRadians);
+    Vec2 turned[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec2 d = rect[i] - c;
+        turned[i] = {c.x + d.x * cs - d.y * sn, c.y + d.x * sn + d.y * cs};
+    }
+    return Around(turned, 4, 3);
+}
+
+void Renderer::DrawWhole(Color background) {
+    drewWhole_ = true;
+    const PixelRect area = Area(), output = Output();
+    changed_.push_back(output);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(r_, nullptr);
+    if (area != output) {
+        SetDrawColor(r_, kLetterbox);
+        SDL_RenderClear(r_);
+    }
+    // In a letterboxed window the design area is a region too, so software scaling there is
+    // the same as in the regions of the frames drawn over it.
+    if (software_ && area != output && DrawRegion(area, background)) return;
+    // Backgrounds bleed past the design area and panels wait off screen: show neither.
+    SDL_Rect clip = ToSdl(area);
+    if (area != output) SDL_RenderSetClipRect(r_, &clip);
+    Paint(area, background, 0, 0);
+    SDL_RenderSetClipRect(r_, nullptr);
+}
+
+void Renderer::DrawRegions(Color background) {
+    drewWhole_ = false;
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    const PixelRect area = Area();
+    for (const PixelRect& rect : dirty_.rects()) {
+        PixelRect r = TargetPool::Fit(rect, area);
+        if (!DrawRegion(r, background)) {
+            changed_.clear();
+            DrawWhole(background);
+            return;
+        }
+        changed_.push_back(r);
+    }
+}
+
+bool Renderer::DrawRegion(const PixelRect& r, Color background) {
+    SDL_Texture* t = targets_.Get(r.w(), r.h());
+    if (!t || SDL_SetRenderTarget(r_, t) != 0) return false;
+    Paint(r, background, r.x0, r.y0);
+    SDL_SetRenderTarget(r_, nullptr);
+    SDL_Rect dst = ToSdl(r);
+    SDL_RenderCopy(r_, t, nullptr, &dst);
+    return true;
+}
+
+void Renderer::Paint(const PixelRect& r, Color background, int ox, int oy) {
+    SetDrawColor(r_, {background.r, background.g, background.b, 1});
+    SDL_Rect fill{r.x0 - ox, r.y0 - oy, r.w(), r.h()};
+    SDL_RenderFillRect(r_, &fill);
+    for (const RenderItem& item : items_)
+        if (!software_ || item.box.Overlaps(r)) Emit(item, ox, oy);
+}
+
+void Renderer::Emit(const RenderItem& item, int ox, int oy) const {
+    const Color c = item.color;
+    switch (item.op) {
+        case RenderItem::Op::None: return;
+        case RenderItem::Op::Copy: {
+            SDL_Texture* t = item.texture;
+            SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
+            SDL_SetTextureAlphaMod(t, Byte(c.a));
+            // Nothing shows through a solid sprite drawn untinted: copying beats blending.
+            if (software_) SDL_SetTextureBlendMode(t, item.opaque && Untinted(c) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_FRect dst{item.at.x - ox, item.at.y - oy, item.size.x, item.size.y};
+            SDL_FPoint pivot{item.pivot.x, item.pivot.y};
+            SDL_RenderCopyExF(r_, t, nullptr, &dst, item.angle, &pivot, static_cast<SDL_RendererFlip>(item.flip));
+            return;
+        }
+        case RenderItem::Op::Fill: {
+            SetDrawColor(r_, c);
+            SDL_FRect rect{item.at.x - ox, item.at.y - oy, item.size.x, item.size.y};
+            SDL_RenderFillRectF(r_, &rect);
+            return;
+        }
+        case RenderItem::Op::Quad: {
+            SDL_Color sc{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+            SDL_Vertex v[4];
+            for (int i = 0; i < 4; ++i) v[i] = {{item.corners[i].x - ox, item.corners[i].y - oy}, sc, {0, 0}};
+            const int order[6] = {0, 1, 2, 0, 2, 3};
+            SDL_RenderGeometry(r_, nullptr, v, 4, order, 6);
+            return;
+        }
+    }
 }
 
 }  // namespace tt

@@ -2,11 +2,14 @@
 #include <vector>
 
 #include "platform/Color.h"
+#include "platform/DirtyRegions.h"
+#include "platform/PixelRect.h"
+#include "platform/RenderItem.h"
 #include "platform/ShapeCache.h"
+#include "platform/TargetPool.h"
 #include "platform/TextRenderer.h"
 #include "platform/TextureCache.h"
 
-struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -16,22 +19,36 @@ class DrawList;
 struct DrawCommand;
 
 // Draws a frame's draw list onto an SDL renderer: the letterbox, the design area in the
-// camera's colour, then every command clipped to the design area. Owns the sprite, text and
+// camera's colour, then every command, kept inside the design area. Owns the sprite, text and
 // shape textures made for that renderer.
+//
+// On SDL's software renderer a frame can be drawn over the one before it: only the regions
+// where the two lists differ are drawn again (see DirtyRegions). Each region is drawn into a
+// target of exactly its size and copied in: SDL samples a scaled blit differently when a clip
+// rectangle cuts it, but not when the edge of the target does. Positions there are whole pixels
+// as SDL would round them, so a region comes out exactly as the same pixels of a whole frame.
 class Renderer {
 public:
     static constexpr Color kLetterbox = Color::Rgb(0xcfeaf7);
 
     explicit Renderer(SDL_Renderer* renderer);
+    ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    void Draw(const DrawList& list);  // does not present
+    // Draws the frame; does not present. `shown` is the list this renderer drew last, when that
+    // picture is still on the target: then only what changed is drawn again, where possible.
+    void Draw(const DrawList& list, const DrawList* shown = nullptr);
+    // What the last Draw changed, in target pixels: the whole target, some regions, or nothing.
+    const std::vector<PixelRect>& changed() const { return changed_; }
+    bool drewWhole() const { return drewWhole_; }
+    bool DrawsPartially() const { return software_; }
+
     // A window draws sprites it holds at another size while the right size is being made;
     // screenshots wait for every sprite at its size (see TextureCache).
     void SetLazyRasterising(bool lazy) { textures_.SetLazy(lazy); }
     // True when a stand-in was drawn, so the next frame should be drawn even if unchanged.
-    bool NeedsAnotherFrame() const { return textures_.UsedStandIn(); }
+    bool NeedsAnotherFrame() const { return standIns_; }
     void ClearCaches();
 
     TextureCache& textures() { return textures_; }
@@ -46,24 +63,45 @@ private:
         Vec2 center;  // design units
         Vec2 pixels;  // on-screen size
     };
-    SDL_Rect Begin();  // returns the design area in pixels
-    void PrepareSprites(const DrawList& list);
-    void DrawSprite(const DrawCommand& c, SDL_Texture* known);
-    void DrawRect(const DrawCommand& c);
-    void DrawLabel(const DrawCommand& c);
-    void Blit(SDL_Texture* t, const Place& p, const DrawCommand& c, Color mod) const;
-    void FillQuad(const Place& p, float angle, Color color) const;
+    void BeginFrame();
+    void Resolve(const DrawList& list);
+    void FetchSprites(const DrawList& list);
+    RenderItem SpriteItem(const DrawCommand& c, TextureCache::Found& found);
+    RenderItem RectItem(const DrawCommand& c);
+    RenderItem LabelItem(const DrawCommand& c);
+    RenderItem Copy(SDL_Texture* t, const Place& p, const DrawCommand& c, Color mod) const;
+    RenderItem Fill(const Place& p, float angle, Color color) const;
+    void Settle(RenderItem& item) const;
+    static PixelRect CopyBox(const RenderItem& item);
+
+    PixelRect Area() const;  // the design area in target pixels
+    PixelRect Output() const;
+    bool CanDrawOver(const DrawList& list, const DrawList* shown) const;
+    void DrawWhole(Color background);
+    void DrawRegions(Color background);
+    bool DrawRegion(const PixelRect& r, Color background);
+    void Paint(const PixelRect& r, Color background, int ox, int oy);
+    void Emit(const RenderItem& item, int ox, int oy) const;
+
     Vec2 Pixels(const DrawCommand& c) const;
     Vec2 ToPixels(Vec2 design) const;
 
     SDL_Renderer* r_;
+    bool software_ = false;
     TextureCache textures_;
     TextRenderer text_;
     ShapeCache shapes_;
+    TargetPool targets_;
+    DirtyRegions dirty_;
     float ppd_ = 1;
     Vec2 origin_;
-    std::vector<SDL_Texture*> known_;
+    std::vector<TextureCache::Found> found_;
     std::vector<TextureCache::Request> misses_;
+    std::vector<RenderItem> items_;
+    std::vector<DirtyRegions::Footprint> footprints_, shownFootprints_;
+    std::vector<PixelRect> changed_;
+    bool drewWhole_ = false;
+    bool standIns_ = false;
 };
 
 }  // namespace tt

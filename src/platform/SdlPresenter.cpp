@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <utility>
+#include <vector>
 
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -34,6 +35,9 @@ std::unique_ptr<SdlPresenter> SdlPresenter::Create(const Options& options, std::
 
 bool SdlPresenter::Open(const Options& options, std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // Without a GPU renderer SDL would otherwise hand each software frame to an OpenGL texture,
+    // which costs a whole-window upload and draw per frame and ignores partial updates.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return false;
@@ -160,18 +164,30 @@ void SdlPresenter::OnKey(const SDL_KeyboardEvent& e) {
 }
 
 void SdlPresenter::DrawNow() {
-    renderer_->Draw(list_);
+    renderer_->Draw(list_, redraw_ ? nullptr : &shown_);
     ++drawn_;
-    redraw_ = renderer_->NeedsAnotherFrame();
+    redraw_ = false;
     std::swap(list_, shown_);
+}
+
+void SdlPresenter::Show() {
+    if (renderer_->drewWhole() || !renderer_->DrawsPartially()) {
+        SDL_RenderPresent(sdl_);
+        return;
+    }
+    // The software renderer draws into the window's own pixels: send only what changed.
+    SDL_RenderFlush(sdl_);
+    std::vector<SDL_Rect> rects;
+    for (const PixelRect& r : renderer_->changed()) rects.push_back({r.x0, r.y0, r.w(), r.h()});
+    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
 void SdlPresenter::Present() {
     if (minimised_) return;
     list_.Build();
-    if (!redraw_ && list_ == shown_) return;
+    if (!redraw_ && !renderer_->NeedsAnotherFrame() && list_ == shown_) return;
     DrawNow();
-    SDL_RenderPresent(sdl_);
+    Show();
 }
 
 bool SdlPresenter::SaveScreenshot(const std::string& path, std::string& error) {
@@ -182,7 +198,7 @@ bool SdlPresenter::SaveScreenshot(const std::string& path, std::string& error) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     bool ok = s && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
     if (!ok) error = std::string("cannot read the frame back: ") + SDL_GetError();
-    SDL_RenderPresent(sdl_);
+    Show();
     if (ok && IMG_SavePNG(s, path.c_str()) != 0) {
         error = "cannot write " + path + ": " + IMG_GetError();
         ok = false;

@@ -18,7 +18,9 @@ class Renderer;
 
 // The game window: turns SDL events into Input and draws frames with the GPU renderer
 // (SDL's software renderer when there is none). A frame that would look exactly like the
-// one on screen is not drawn again, so a still screen costs next to nothing.
+// one on screen is not drawn again, so a still screen costs next to nothing; with the
+// software renderer a frame that differs is drawn over the last one where it changed, and
+// only those parts go to the screen.
 class SdlPresenter : public Presenter {
 public:
     // Null, with the reason in `error`, when there is no video device.
@@ -44,6 +46,7 @@ private:
     void OnFinger(const SDL_TouchFingerEvent& e);
     void OnKey(const SDL_KeyboardEvent& e);
     void DrawNow();
+    void Show();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
@@ -51,7 +54,7 @@ private:
     DrawList list_, shown_;
     bool videoStarted_ = false;
     bool closed_ = false, focused_ = true, minimised_ = false;
-    bool redraw_ = true;  // the picture on screen is stale whatever the list says
+    bool redraw_ = true;  // the picture on screen is lost: draw it whole
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
     int drawn_ = 0;

@@ -85,14 +85,20 @@ int TextureCache::BucketFor(const Entry& e, Vec2 pixels) const {
 
 TextureCache::Variant* TextureCache::Find(Entry& e, int bucket, bool grey) {
     for (Variant& v : e.variants)
-        if (v.bucket == bucket && v.grey == grey) return &v;
+        if (!v.exact && v.bucket == bucket && v.grey == grey) return &v;
+    return nullptr;
+}
+
+TextureCache::Variant* TextureCache::FindExact(Entry& e, int bucket, int width, int height, bool grey) {
+    for (Variant& v : e.variants)
+        if (v.exact && v.bucket == bucket && v.width == width && v.height == height && v.grey == grey) return &v;
     return nullptr;
 }
 
 TextureCache::Variant* TextureCache::StandIn(Entry& e, int bucket, bool grey) {
     Variant* best = nullptr;
     for (Variant& v : e.variants) {
-        if (v.grey != grey) continue;
+        if (v.grey != grey || v.exact) continue;
         // The nearest bigger one looks best; otherwise the biggest smaller one.
         bool better = !best || (v.bucket >= bucket ? best->bucket < bucket || v.bucket < best->bucket
                                                    : best->bucket < bucket && v.bucket > best->bucket);
@@ -142,57 +148,144 @@ void TextureCache::Fail(const std::string& sprite, Entry& e, const std::string& 
     e.failed = true;
 }
 
+bool TextureCache::Opaque(SDL_Surface* s) {
+    if (SDL_HasColorKey(s)) return false;
+    const Uint32 amask = s->format->Amask;
+    if (amask == 0) return true;
+    if (s->format->BytesPerPixel != 4) return false;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & amask) != amask) return false;
+    }
+    return true;
+}
+
 TextureCache::Variant* TextureCache::Store(const std::string& sprite, Entry& e, int bucket, bool grey,
                                            SDL_Surface* surface) {
     ++rasterisations_;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
-    size_t bytes = static_cast<size_t>(surface->w) * surface->h * 4;
+    Variant v;
+    v.bucket = bucket;
+    v.grey = grey;
+    v.opaque = Opaque(surface);
+    v.width = surface->w;
+    v.height = surface->h;
+    v.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
-    if (!t) {
+    if (!v.texture) {
         Fail(sprite, e, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(v.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(v.texture, SDL_ScaleModeLinear);
+    return Keep(e, v);
+}
+
+TextureCache::Variant* TextureCache::Keep(Entry& e, Variant v) {
+    v.bytes = static_cast<size_t>(v.width) * v.height * 4;
+    v.lastUsed = frame_;
+    v.serial = ++serials_;
+    e.variants.push_back(v);
+    bytes_ += v.bytes;
+    if (bytes_ > budget_) Evict();  // never what this frame uses, but it may move it
+    for (Variant& kept : e.variants)
+        if (kept.serial == v.serial) return &kept;
+    return nullptr;
+}
+
+TextureCache::Found TextureCache::PlaceholderFound() { return {Placeholder(), 1, false, false}; }
+
+TextureCache::Found TextureCache::Fetch(const std::string& sprite, Vec2 pixels, bool grey, bool make) {
+    Entry& e = Resolve(sprite);
+    if (e.failed) return PlaceholderFound();
+    const int bucket = BucketFor(e, pixels);
+    bool standIn = false;
+    Variant* v = Find(e, bucket, grey);
+    if (!v) {
+        if (!make) return {};
+        v = Make(sprite, e, bucket, grey, standIn);
+        if (!v) return PlaceholderFound();
+    }
+    v->lastUsed = frame_;
+    if (exactSizes_ && !standIn)
+        if (Variant* x = ExactCopy(e, *v, pixels)) v = x;
+    return {v->texture, v->serial, standIn, v->opaque};
+}
+
+SDL_Texture* TextureCache::Lookup(const std::string& sprite, Vec2 pixels, bool grey) {
+    return Fetch(sprite, pixels, grey, false).texture;
+}
+
+SDL_Texture* TextureCache::Get(const std::string& sprite, Vec2 pixels, bool grey) {
+    return Fetch(sprite, pixels, grey, true).texture;
+}
+
+TextureCache::Variant* TextureCache::Make(const std::string& sprite, Entry& e, int bucket, bool grey, bool& standIn) {
+    Plan plan = PlanFor(e, bucket, grey);
+    if (plan.later >= 0) {
+        MakeLater(sprite, e, plan.later, grey);
+        usedStandIn_ = standIn = true;
+    }
+    if (plan.standIn) return plan.standIn;
+    SDL_Surface* s = Rasterise(e.path, e.svg, e.natural, plan.now, grey);
+    if (!s) {
+        Fail(sprite, e, IMG_GetError());
+        return nullptr;
+    }
+    return Store(sprite, e, plan.now, grey, s);
+}
+
+TextureCache::Variant* TextureCache::ExactCopy(Entry& e, const Variant& source, Vec2 pixels) {
+    // The renderer drops the fractions of a size.
+    const int w = static_cast<int>(pixels.x), h = static_cast<int>(pixels.y);
+    if (w <= 0 || h <= 0 || (w == source.width && h == source.height)) return nullptr;
+    if (Variant* x = FindExact(e, source.bucket, w, h, source.grey)) {
+        x->lastUsed = frame_;
+        return x;
+    }
+    if (!Steady(e, w, h, source.grey)) return nullptr;
+    Variant v = source;  // `source` lives in the list Keep grows
+    v.exact = true;
+    v.width = w;
+    v.height = h;
+    v.texture = Resized(source.texture, w, h);
+    return v.texture ? Keep(e, v) : nullptr;
+}
+
+bool TextureCache::Steady(Entry& e, int width, int height, bool grey) {
+    std::erase_if(e.sightings, [&](const Sighting& s) { return s.lastFrame + 1 < frame_; });
+    for (Sighting& s : e.sightings) {
+        if (s.width != width || s.height != height || s.grey != grey) continue;
+        if (s.lastFrame + 1 == frame_) {
+            s.lastFrame = frame_;
+            ++s.streak;
+        }
+        return s.streak >= kSteadyFrames;
+    }
+    e.sightings.push_back({width, height, grey, frame_, 1});
+    return false;
+}
+
+SDL_Texture* TextureCache::Resized(SDL_Texture* source, int width, int height) const {
+    // In the source's format the copy holds exactly the pixels a scaled draw would blend.
+    Uint32 format = 0;
+    if (SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!t) return nullptr;
+    SDL_Texture* was = SDL_GetRenderTarget(renderer_);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    bool ok = SDL_SetRenderTarget(renderer_, t) == 0 && SDL_RenderCopy(renderer_, source, nullptr, nullptr) == 0;
+    SDL_SetRenderTarget(renderer_, was);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    if (!ok) {
+        SDL_DestroyTexture(t);
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    e.variants.push_back({bucket, grey, t, bytes, frame_});
-    bytes_ += bytes;
-    if (bytes_ > budget_) Evict();
-    return Find(e, bucket, grey);
-}
-
-SDL_Texture* TextureCache::Lookup(const std::string& sprite, Vec2 pixels, bool grey) {
-    Entry& e = Resolve(sprite);
-    if (e.failed) return Placeholder();
-    Variant* v = Find(e, BucketFor(e, pixels), grey);
-    if (!v) return nullptr;
-    v->lastUsed = frame_;
-    return v->texture;
-}
-
-SDL_Texture* TextureCache::Get(const std::string& sprite, Vec2 pixels, bool grey) {
-    Entry& e = Resolve(sprite);
-    if (e.failed) return Placeholder();
-    const int bucket = BucketFor(e, pixels);
-    Variant* v = Find(e, bucket, grey);
-    if (!v) {
-        Plan plan = PlanFor(e, bucket, grey);
-        if (plan.later >= 0) {
-            MakeLater(sprite, e, plan.later, grey);
-            usedStandIn_ = true;
-        }
-        v = plan.standIn;
-        if (!v) {
-            SDL_Surface* s = Rasterise(e.path, e.svg, e.natural, plan.now, grey);
-            if (!s) {
-                Fail(sprite, e, IMG_GetError());
-                return Placeholder();
-            }
-            v = Store(sprite, e, plan.now, grey, s);
-        }
-    }
-    if (!v) return Placeholder();
-    v->lastUsed = frame_;
-    return v->texture;
+    return t;
 }
 
 std::vector<TextureCache::Job> TextureCache::JobsFor(const std::vector<Request>& requests) {

@@ -23,6 +23,9 @@ namespace tt {
 // a size it can stand in for: a sprite held at another size is drawn from that while the new
 // size is made on a worker thread, and a big sprite seen for the first time is made at half
 // size first.
+//
+// Software renderers draw faster from textures at exactly the size shown: with exact sizes on, a
+// sprite drawn at one whole-pixel size for a few frames gets a copy made at that size.
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer* renderer, size_t byteBudget = size_t{256} << 20);
@@ -30,9 +33,17 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // A texture for the sprite drawn at `pixels` on screen; `grey` gives the greyed variant.
+    struct Found {
+        SDL_Texture* texture = nullptr;
+        uint64_t serial = 0;   // tells textures apart, also when a pointer is reused
+        bool standIn = false;  // another size, drawn while the right one is made
+        bool opaque = false;   // no pixel lets anything behind it through
+    };
+    // The texture for the sprite drawn at `pixels` on screen; `grey` gives the greyed variant.
+    // Without `make`, only one already held (or a placeholder). May switch the render target
+    // and back, so call it before setting clip rectangles.
+    Found Fetch(const std::string& sprite, Vec2 pixels, bool grey, bool make);
     SDL_Texture* Get(const std::string& sprite, Vec2 pixels, bool grey = false);
-    // The same when it is already held at that size (or is a placeholder); null otherwise.
     SDL_Texture* Lookup(const std::string& sprite, Vec2 pixels, bool grey = false);
     // Rasterises what these draws lack, several at once (a scene's first frame).
     struct Request {
@@ -45,8 +56,10 @@ public:
     // The longer side, in pixels, the sprite is rasterised at for an on-screen size.
     static int Bucket(float pixels);
     static constexpr int kQuickSide = 512;  // bigger first sights are made at half size first
+    static constexpr int kSteadyFrames = 4;  // frames at one size before an exact copy is made
 
     void SetLazy(bool lazy) { lazy_ = lazy; }
+    void SetExactSizes(bool exact) { exactSizes_ = exact; }
     // Starts a frame, taking in what the worker has finished.
     void BeginFrame();
     // True when this frame drew a stand-in: the right size is still coming.
@@ -60,15 +73,26 @@ private:
     struct Variant {
         int bucket = 0;
         bool grey = false;
+        bool exact = false;  // a copy of the bucket's texture at one drawn size
+        bool opaque = false;
+        int width = 0, height = 0;
         SDL_Texture* texture = nullptr;
         size_t bytes = 0;
         uint64_t lastUsed = 0;
+        uint64_t serial = 0;
+    };
+    struct Sighting {  // a whole-pixel size a sprite was drawn at, in consecutive frames
+        int width, height;
+        bool grey;
+        uint64_t lastFrame;
+        int streak;
     };
     struct Entry {
         std::string path;
         bool resolved = false, failed = false, svg = false;
         Vec2 natural{1, 1};
         std::vector<Variant> variants;
+        std::vector<Sighting> sightings;
     };
     struct Plan {
         int now = -1;    // bucket to make before drawing
@@ -89,8 +113,16 @@ private:
     std::vector<Job> JobsFor(const std::vector<Request>& requests);
     static void RasteriseAll(std::vector<Job>& jobs);
     Variant* Find(Entry& e, int bucket, bool grey);
+    Variant* FindExact(Entry& e, int bucket, int width, int height, bool grey);
     Variant* StandIn(Entry& e, int bucket, bool grey);
     Plan PlanFor(Entry& e, int bucket, bool grey);
+    Variant* Make(const std::string& sprite, Entry& e, int bucket, bool grey, bool& standIn);
+    Variant* ExactCopy(Entry& e, const Variant& source, Vec2 pixels);
+    bool Steady(Entry& e, int width, int height, bool grey);
+    SDL_Texture* Resized(SDL_Texture* source, int width, int height) const;
+    static bool Opaque(SDL_Surface* s);
+    Variant* Keep(Entry& e, Variant v);
+    Found PlaceholderFound();
     void MakeLater(const std::string& sprite, const Entry& e, int bucket, bool grey);
     static SDL_Surface* Rasterise(const std::string& path, bool svg, Vec2 natural, int bucket, bool grey);
     Variant* Store(const std::string& sprite, Entry& e, int bucket, bool grey, SDL_Surface* surface);
@@ -105,7 +137,8 @@ private:
     SDL_Texture* placeholder_ = nullptr;
     size_t bytes_ = 0, rasterisations_ = 0;
     uint64_t frame_ = 0;
-    bool lazy_ = false, usedStandIn_ = false;
+    uint64_t serials_ = 1;  // 1 is the placeholder's
+    bool lazy_ = false, usedStandIn_ = false, exactSizes_ = false;
     int maxSide_ = 4096;
     RasterQueue worker_;
 };

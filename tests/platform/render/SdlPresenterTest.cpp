@@ -6,9 +6,12 @@
 #include <filesystem>
 
 #include "EngineFixture.h"
+#include "SoftwareTarget.h"
 #include "platform/Camera.h"
+#include "platform/DrawList.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
+#include "platform/Renderer.h"
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
 #include "platform/SdlPresenter.h"
@@ -111,6 +114,30 @@ TEST_F(SdlPresenterTest, AStillFrameIsNotDrawnAgain) {
     EXPECT_EQ(Screen::height(), 600);
     window->Present();
     EXPECT_EQ(window->drawnFrames(), 4);
+}
+
+TEST_F(SdlPresenterTest, AChangedFrameIsDrawnOverTheLastWhereItChanged) {
+    GameObject* panel = Panel();
+    window->Present();
+    if (!window->renderer()->DrawsPartially()) GTEST_SKIP() << "the window has a GPU renderer";
+    panel->GetComponent<RectTransform>()->anchoredPosition = {40, 10};
+    window->Present();
+    EXPECT_FALSE(window->renderer()->drewWhole());
+    ASSERT_FALSE(window->renderer()->changed().empty());
+    for (const PixelRect& r : window->renderer()->changed()) EXPECT_LT(r.Area(), Screen::width() * Screen::height() / 2);
+
+    // What the window holds now is the whole frame.
+    SoftwareTarget reference(Screen::width(), Screen::height(), SDL_PIXELFORMAT_RGB888);
+    DrawList list;
+    list.Build();
+    reference.renderer->Draw(list);
+    SDL_Surface* shown = SDL_CreateRGBSurfaceWithFormat(0, Screen::width(), Screen::height(), 32, SDL_PIXELFORMAT_RGB888);
+    ASSERT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(window->window()), nullptr, SDL_PIXELFORMAT_RGB888, shown->pixels,
+                                   shown->pitch),
+              0);
+    PixelDifference d = PixelDifference::Of(reference.Drawn(), shown);
+    EXPECT_EQ(d.pixels, 0) << d;
+    SDL_FreeSurface(shown);
 }
 
 TEST_F(SdlPresenterTest, LeftMouseAndTheFirstFingerAreThePrimaryPointer) {

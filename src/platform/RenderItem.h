@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/Color.h"
+#include "platform/PixelRect.h"
+#include "platform/Vec2.h"
+
+struct SDL_Texture;
+
+namespace tt {
+
+// One draw command worked out for the target: what to draw, where in target pixels, and the
+// pixels it may change.
+struct RenderItem {
+    enum class Op : unsigned char { None, Copy, Fill, Quad };
+    Op op = Op::None;
+    SDL_Texture* texture = nullptr;  // copies
+    Vec2 at, size;                   // top-left and size (copies and fills)
+    Vec2 pivot;                      // turning point, from `at` (copies)
+    float angle = 0;                 // degrees clockwise on the target (copies)
+    int flip = 0;                    // SDL_RendererFlip (copies)
+    bool opaque = false;             // no texture pixel lets anything through
+    Color color = Color::White();    // tint of a copy, colour of a fill or quad
+    Vec2 corners[4];                 // quads
+    PixelRect box;                   // found only where frames are drawn over the one before
+};
+
+}  // namespace tt
