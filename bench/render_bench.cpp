@@ -8,12 +8,16 @@
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessPresenter.h"
+#include "platform/Input.h"
+#include "platform/PlatformHooks.h"
 #include "platform/RectTransform.h"
 #include "platform/Renderer.h"
+#include "platform/SceneManager.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/TextureCache.h"
 #include "platform/World.h"
+#include "scenes/SceneRegistry.h"
 
 namespace tt {
 namespace {
@@ -88,13 +92,46 @@ void BM_StillFrameCheck500Sprites50Labels(benchmark::State& state) {
 BENCHMARK(BM_StillFrameCheck500Sprites50Labels)->Unit(benchmark::kMicrosecond);
 
 struct SoftwareTarget {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    explicit SoftwareTarget(int w = 64, int h = 64, Uint32 format = SDL_PIXELFORMAT_RGBA32)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format)), renderer(SDL_CreateSoftwareRenderer(surface)) {}
     ~SoftwareTarget() {
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
     }
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
 };
+
+// A scene as a window without a GPU shows it: game frames, each drawn into the window-sized
+// software surface, whole or over the frame before. Timed once its sprites are all made.
+void SceneFrames(benchmark::State& state, const char* scene, bool over) {
+    Engine engine;
+    Options headless;
+    headless.headless = true;
+    InstallPlatformSystems(engine, headless);
+    RegisterAllScenes();
+    SceneManager::LoadNow(scene);
+    SoftwareTarget target(1280, 720, SDL_PIXELFORMAT_RGB888);
+    Renderer renderer(target.renderer);
+    DrawList list, shown;
+    bool first = true;
+    auto frame = [&] {
+        engine.Frame(1.0 / 60);
+        Input::BeginFrame();
+        list.Build();
+        renderer.Draw(list, over && !first ? &shown : nullptr);
+        SDL_RenderFlush(target.renderer);
+        std::swap(list, shown);
+        first = false;
+    };
+    for (int i = 0; i < 60; ++i) frame();
+    for (auto _ : state) frame();
+}
+BENCHMARK_CAPTURE(SceneFrames, menu_whole, "menuscreen", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneFrames, menu_drawn_over, "menuscreen", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneFrames, archery_whole, "archery", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneFrames, archery_drawn_over, "archery", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneFrames, gallery_whole, "gallery", false)->Unit(benchmark::kMillisecond);
 
 // A sprite already held at the size asked for.
 void BM_SpriteCacheHit(benchmark::State& state) {

@@ -318,9 +318,12 @@ bool Renderer::DrawRegion(const PixelRect& r, Color background) {
 }
 
 void Renderer::Paint(const PixelRect& r, Color background, int ox, int oy) {
+    // Solid, so writing it beats blending it (which SDL's software renderer does pixel by pixel).
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SetDrawColor(r_, {background.r, background.g, background.b, 1});
     SDL_Rect fill{r.x0 - ox, r.y0 - oy, r.w(), r.h()};
     SDL_RenderFillRect(r_, &fill);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     for (const RenderItem& item : items_)
         if (!software_ || item.box.Overlaps(r)) Emit(item, ox, oy);
 }

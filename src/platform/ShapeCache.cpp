@@ -44,7 +44,7 @@ SDL_Texture* ShapeCache::RoundedRect(int width, int height, int radius) {
 }
 
 SDL_Texture* ShapeCache::Make(int w, int h, int radius) const {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     const float r = static_cast<float>(radius);
     for (int y = 0; y < h; ++y) {

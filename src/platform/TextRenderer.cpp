@@ -135,7 +135,7 @@ SDL_Surface* TextRenderer::Render(const Request& r) {
     const int o = r.outlinePixels, skip = TTF_FontLineSkip(font);
     const int width = widest + 2 * o, height = skip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font) + 2 * o;
     if (widest <= 0 || height <= 0) return nullptr;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
     SDL_FillRect(out, nullptr, 0);
     for (size_t i = 0; i < lines.size(); ++i) {

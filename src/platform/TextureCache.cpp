@@ -139,6 +139,11 @@ SDL_Surface* TextureCache::Rasterise(const std::string& path, bool svg, Vec2 nat
     } else {
         s = IMG_Load(path.c_str());
     }
+    if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        s = argb;
+    }
     if (s && grey) ButtonLook::GreySurface(s);
     return s;
 }
@@ -243,7 +248,7 @@ TextureCache::Variant* TextureCache::ExactCopy(Entry& e, const Variant& source, 
         x->lastUsed = frame_;
         return x;
     }
-    if (!Steady(e, w, h, source.grey)) return nullptr;
+    if (!WorthCopying(e, w, h, source.grey)) return nullptr;
     Variant v = source;  // `source` lives in the list Keep grows
     v.exact = true;
     v.width = w;
@@ -252,17 +257,20 @@ TextureCache::Variant* TextureCache::ExactCopy(Entry& e, const Variant& source, 
     return v.texture ? Keep(e, v) : nullptr;
 }
 
-bool TextureCache::Steady(Entry& e, int width, int height, bool grey) {
-    std::erase_if(e.sightings, [&](const Sighting& s) { return s.lastFrame + 1 < frame_; });
+bool TextureCache::WorthCopying(Entry& e, int width, int height, bool grey) {
+    std::erase_if(e.sightings, [&](const Sighting& s) { return s.lastFrame + kReturnFrames < frame_; });
     for (Sighting& s : e.sightings) {
         if (s.width != width || s.height != height || s.grey != grey) continue;
         if (s.lastFrame + 1 == frame_) {
-            s.lastFrame = frame_;
             ++s.streak;
+        } else if (s.lastFrame != frame_) {
+            s.streak = 1;
+            s.returned = true;
         }
-        return s.streak >= kSteadyFrames;
+        s.lastFrame = frame_;
+        return s.returned || s.streak >= kSteadyFrames;
     }
-    e.sightings.push_back({width, height, grey, frame_, 1});
+    e.sightings.push_back({width, height, grey, frame_, 1, false});
     return false;
 }
 
@@ -361,7 +369,7 @@ SDL_Texture* TextureCache::Placeholder() {
     if (placeholder_) return placeholder_;
     // A magenta and white checker in a dark rounded frame: plainly "art missing here".
     const int n = 64, radius = 12, border = 4;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     auto* px = static_cast<Uint32*>(s->pixels);
     for (int y = 0; y < n; ++y)

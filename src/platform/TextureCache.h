@@ -25,7 +25,9 @@ namespace tt {
 // size first.
 //
 // Software renderers draw faster from textures at exactly the size shown: with exact sizes on, a
-// sprite drawn at one whole-pixel size for a few frames gets a copy made at that size.
+// sprite drawn at one whole-pixel size for a few frames, or again at a size it had a moment
+// ago (a gentle pulse), gets a copy made at that size. Textures are in SDL's ARGB8888, the
+// layout its software blitters are fastest with.
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer* renderer, size_t byteBudget = size_t{256} << 20);
@@ -56,7 +58,8 @@ public:
     // The longer side, in pixels, the sprite is rasterised at for an on-screen size.
     static int Bucket(float pixels);
     static constexpr int kQuickSide = 512;  // bigger first sights are made at half size first
-    static constexpr int kSteadyFrames = 4;  // frames at one size before an exact copy is made
+    static constexpr int kSteadyFrames = 4;    // frames at one size before an exact copy is made
+    static constexpr int kReturnFrames = 240;  // how long a size is remembered for coming back
 
     void SetLazy(bool lazy) { lazy_ = lazy; }
     void SetExactSizes(bool exact) { exactSizes_ = exact; }
@@ -81,11 +84,12 @@ private:
         uint64_t lastUsed = 0;
         uint64_t serial = 0;
     };
-    struct Sighting {  // a whole-pixel size a sprite was drawn at, in consecutive frames
+    struct Sighting {  // a whole-pixel size a sprite was drawn at lately
         int width, height;
         bool grey;
         uint64_t lastFrame;
-        int streak;
+        int streak;     // consecutive frames up to lastFrame
+        bool returned;  // seen again after a break
     };
     struct Entry {
         std::string path;
@@ -118,7 +122,7 @@ private:
     Plan PlanFor(Entry& e, int bucket, bool grey);
     Variant* Make(const std::string& sprite, Entry& e, int bucket, bool grey, bool& standIn);
     Variant* ExactCopy(Entry& e, const Variant& source, Vec2 pixels);
-    bool Steady(Entry& e, int width, int height, bool grey);
+    bool WorthCopying(Entry& e, int width, int height, bool grey);
     SDL_Texture* Resized(SDL_Texture* source, int width, int height) const;
     static bool Opaque(SDL_Surface* s);
     Variant* Keep(Entry& e, Variant v);

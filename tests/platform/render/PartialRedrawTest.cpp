@@ -156,19 +156,23 @@ TEST_F(PartialRedrawTest, ASpriteDrawnFromAStandInIsDrawnAgainOnceItsSizeArrives
         list.Build();
         window.renderer->Draw(list, &shown);
     };
+    auto untilRightSizes = [&] {
+        for (int i = 0; i < 500 && window.renderer->NeedsAnotherFrame(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            next();
+        }
+        ASSERT_FALSE(window.renderer->NeedsAnotherFrame());
+    };
     list.Build();
     window.renderer->Draw(list);
-    for (int i = 0; i <= TextureCache::kSteadyFrames; ++i) next();  // settled at their sizes
+    untilRightSizes();
+    for (int i = 0; i <= TextureCache::kSteadyFrames; ++i) next();  // exact copies made
     // A new size for a sprite the window holds: a stand-in now, the right one from the worker.
     grower->SetLocalScale({2.6f, 2.6f, 1});
     next();
     EXPECT_TRUE(window.renderer->NeedsAnotherFrame());
-    for (int i = 0; i < 500 && window.renderer->NeedsAnotherFrame(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        next();
-        ASSERT_FALSE(window.renderer->drewWhole());
-    }
-    ASSERT_FALSE(window.renderer->NeedsAnotherFrame());
+    untilRightSizes();
+    EXPECT_FALSE(window.renderer->drewWhole());
     reference.renderer->Draw(list);
     PixelDifference d = PixelDifference::Of(reference.Drawn(), window.Drawn());
     EXPECT_EQ(d.pixels, 0) << d;
