@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <unordered_map>
@@ -44,17 +43,23 @@ Vec2 ReadSvgSize(const std::string& path, bool& ok) {
     std::string head(4096, '\0');
     in.read(head.data(), head.size());
     head.resize(static_cast<size_t>(in.gcount()));
-    static const std::regex viewBox(R"re(viewBox\s*=\s*["']\s*([-\d.eE]+)[\s,]+([-\d.eE]+)[\s,]+([\d.eE]+)[\s,]+([\d.eE]+))re");
-    std::smatch m;
-    if (std::regex_search(head, m, viewBox)) {
-        float w = std::strtof(m[3].str().c_str(), nullptr), h = std::strtof(m[4].str().c_str(), nullptr);
-        if (w > 0 && h > 0) {
-            ok = true;
-            return {w, h};
-        }
-    }
     ok = false;
-    return {100, 100};
+    size_t at = head.find("viewBox");
+    if (at == std::string::npos) return {100, 100};
+    size_t quote = head.find_first_of("\"'", at);
+    if (quote == std::string::npos) return {100, 100};
+    // Four numbers: min-x, min-y, width, height, separated by spaces and/or commas.
+    const char* p = head.c_str() + quote + 1;
+    float v[4];
+    for (float& f : v) {
+        while (*p == ' ' || *p == ',' || *p == '\t' || *p == '\n') ++p;
+        char* end = nullptr;
+        f = std::strtof(p, &end);
+        if (end == p) return {100, 100};
+        p = end;
+    }
+    ok = v[2] > 0 && v[3] > 0;
+    return ok ? Vec2{v[2], v[3]} : Vec2{100, 100};
 }
 
 Vec2 ReadPngSize(const std::string& path, bool& ok) {

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -107,7 +109,7 @@ TEST_F(ActivitySelectScriptTest, RecordsDecideTheTotalTheLocksAndTheMoreButton) 
 }
 
 TEST_F(ActivitySelectScriptTest, ADamagedSettingsFileStillOpensTheCarousel) {
-    auto dir = std::filesystem::temp_directory_path() / "tt_carousel_damaged";
+    auto dir = std::filesystem::temp_directory_path() / ("tt_carousel_damaged_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "settings.ini", std::ios::binary)
         << "numstars0=4\nnumstars1=\xff\xfe junk\nnumstars2==3\n=5\nnumstars3=-2147483648\nnumstars4=1e9\n";

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -101,7 +103,7 @@ TEST_F(AdBannerControllerTest, EveryEventHandlerWritesItsLine) {
 }
 
 TEST_F(AdBannerControllerTest, IdentifiersComeFromTheSettingsFile) {
-    auto dir = std::filesystem::temp_directory_path() / "tt_ads_ids";
+    auto dir = std::filesystem::temp_directory_path() / ("tt_ads_ids_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "settings.ini") << "adApplicationId=app-77\nadBannerUnitId=banner-77\n";
     Settings::Open(dir.string());

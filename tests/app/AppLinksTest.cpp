@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,7 +44,7 @@ TEST(ExternalLinksTest, RunsWithoutAWindowOnlyLogTheAddress) {
 TEST(AppLinksTest, LinksAreSettingsWithDefaults) {
     Settings::Reset();
     EXPECT_EQ(AppLinks::PrivacyLink(), "https://tallytown.example/privacy");
-    auto dir = std::filesystem::temp_directory_path() / "tt_links";
+    auto dir = std::filesystem::temp_directory_path() / ("tt_links_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "settings.ini") << "storeLink=https://store.example/tally\n";
     Settings::Open(dir.string());

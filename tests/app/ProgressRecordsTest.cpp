@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -14,7 +16,8 @@ class ProgressRecordsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
-              ("tt_progress_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("tt_progress_" + std::to_string(::getpid()) + "_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         Settings::Open(dir.string());
