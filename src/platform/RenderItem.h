@@ -18,9 +18,20 @@ struct RenderItem {
     float angle = 0;                 // degrees clockwise on the target (copies)
     int flip = 0;                    // SDL_RendererFlip (copies)
     bool opaque = false;             // no texture pixel lets anything through
+    bool reshaped = false;           // turned, flipped or scaled: SDL works on a copy of it first
     Color color = Color::White();    // tint of a copy, colour of a fill or quad
     Vec2 corners[4];                 // quads
-    PixelRect box;                   // found only where frames are drawn over the one before
+    PixelRect box;                   // set by Settle
+
+    // For SDL's software renderer, which drops the fractions of positions and sizes itself:
+    // dropped here, a region drawn shifted by whole pixels matches the whole frame. Finds the
+    // box and whether the copy is reshaped.
+    void Settle();
+    // What that renderer makes of a coordinate.
+    static float Whole(float v);
+
+private:
+    PixelRect CopyBox() const;
 };
 
 }  // namespace tt

@@ -11,28 +11,13 @@
 namespace tt {
 namespace {
 constexpr float kRadians = 3.14159265358979f / 180.f;
-constexpr float kFar = 1 << 24;  // keeps far-off positions inside an int
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 uint32_t Rgb(Color c) { return (uint32_t{Byte(c.r)} << 16) | (uint32_t{Byte(c.g)} << 8) | Byte(c.b); }
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 void SetDrawColor(SDL_Renderer* r, Color c) { SDL_SetRenderDrawColor(r, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)); }
 bool Untinted(Color c) { return Byte(c.r) == 255 && Byte(c.g) == 255 && Byte(c.b) == 255 && Byte(c.a) == 255; }
-// What SDL's software renderer makes of a coordinate: the fraction dropped.
-float Whole(float v) { return static_cast<float>(static_cast<int>(std::clamp(v, -kFar, kFar))); }
-Vec2 Whole(Vec2 v) { return {Whole(v.x), Whole(v.y)}; }
 SDL_Rect ToSdl(const PixelRect& r) { return {r.x0, r.y0, r.w(), r.h()}; }
-
-PixelRect Around(const Vec2* points, int n, int margin) {
-    float x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
-    for (int i = 1; i < n; ++i) {
-        x0 = std::min(x0, points[i].x), y0 = std::min(y0, points[i].y);
-        x1 = std::max(x1, points[i].x), y1 = std::max(y1, points[i].y);
-    }
-    PixelRect r{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), static_cast<int>(std::ceil(x1)),
-                static_cast<int>(std::ceil(y1))};
-    return r.Grown(margin);
-}
 
 TextRenderer::Align Horizontal(TextAlign a) {
     switch (a) {
@@ -51,7 +36,7 @@ int Vertical(TextAlign a) {  // +1 top, 0 middle, -1 bottom
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer)
-    : r_(renderer), textures_(renderer), text_(renderer), shapes_(renderer), targets_(renderer) {
+    : r_(renderer), textures_(renderer), text_(renderer), shapes_(renderer), reshapes_(renderer), targets_(renderer) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
                 (info.flags & SDL_RENDERER_TARGETTEXTURE);
@@ -64,6 +49,7 @@ void Renderer::ClearCaches() {
     textures_.Clear();
     text_.Clear();
     shapes_.Clear();
+    reshapes_.Clear();
     targets_.Clear();
     shownFootprints_.clear();
 }
@@ -89,6 +75,7 @@ void Renderer::BeginFrame() {
     textures_.BeginFrame();
     text_.BeginFrame();
     shapes_.BeginFrame();
+    reshapes_.BeginFrame();
     targets_.BeginFrame();
     ppd_ = Screen::PixelsPerDesignUnit();
     origin_ = Screen::DesignViewport().min;
@@ -101,7 +88,7 @@ void Renderer::Draw(const DrawList& list, const DrawList* shown) {
     bool over = CanDrawOver(list, shown);
     if (over) {
         dirty_.Compare({shown->commands, shownFootprints_}, {list.commands, footprints_}, Area());
-        over = !dirty_.whole();
+        over = !dirty_.whole() && PlanRegions();
     }
     if (over)
         DrawRegions(list.background);
@@ -116,6 +103,33 @@ bool Renderer::CanDrawOver(const DrawList& list, const DrawList* shown) const {
            shown->background == list.background;
 }
 
+bool Renderer::PlanRegions() {
+    const PixelRect area = Area();
+    regions_.clear();
+    for (const PixelRect& r : dirty_.rects()) regions_.push_back(TargetPool::Fit(r, area));
+    // SDL reshapes a sprite for every region it is drawn in, and a pixel in two regions is drawn
+    // twice: such regions are cheaper as one.
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t a = 0; a < regions_.size() && !joined; ++a)
+            for (size_t b = a + 1; b < regions_.size() && !joined; ++b) {
+                if (!regions_[a].Overlaps(regions_[b]) && !ShareAReshaped(regions_[a], regions_[b])) continue;
+                regions_[a] = TargetPool::Fit(regions_[a].Union(regions_[b]), area);
+                regions_.erase(regions_.begin() + static_cast<long>(b));
+                joined = true;
+            }
+    }
+    int64_t total = 0;
+    for (const PixelRect& r : regions_) total += r.Area();
+    return total <= DirtyRegions::kWholeShare * static_cast<double>(area.Area());
+}
+
+bool Renderer::ShareAReshaped(const PixelRect& a, const PixelRect& b) const {
+    for (const RenderItem& item : items_)
+        if (item.reshaped && item.box.Overlaps(a) && item.box.Overlaps(b)) return true;
+    return false;
+}
+
 void Renderer::Resolve(const DrawList& list) {
     FetchSprites(list);
     const size_t n = list.commands.size();
@@ -126,7 +140,8 @@ void Renderer::Resolve(const DrawList& list) {
         const DrawCommand& c = list.commands[i];
         TextureCache::Found& found = found_[i];
         RenderItem item = c.kind == DrawKind::Sprite ? SpriteItem(c, found) : c.kind == DrawKind::Rect ? RectItem(c) : LabelItem(c);
-        Settle(item);
+        if (software_) item.Settle();
+        if (item.reshaped && c.kind == DrawKind::Sprite) reshapes_.Replace(item, found.serial);
         footprints_[i] = {item.box, found.serial};
         standIns_ = standIns_ || found.standIn;
         items_[i] = item;
@@ -160,8 +175,9 @@ RenderItem Renderer::RectItem(const DrawCommand& c) {
     Color color = Times(c.color, c.shade);
     float radius = c.cornerRadius * std::min(c.scale.x, c.scale.y) * ppd_;
     if (radius < 0.5f) return Fill(p, c.angle, color);
-    SDL_Texture* t = shapes_.RoundedRect(static_cast<int>(std::lround(p.pixels.x)), static_cast<int>(std::lround(p.pixels.y)),
-                                         static_cast<int>(std::lround(radius)));
+    // Made at the size drawn: whole pixels as SDL's software renderer drops the fractions.
+    auto side = [&](float v) { return static_cast<int>(software_ ? RenderItem::Whole(v) : std::lround(v)); };
+    SDL_Texture* t = shapes_.RoundedRect(side(p.pixels.x), side(p.pixels.y), static_cast<int>(std::lround(radius)));
     return Copy(t, p, c, color);
 }
 
@@ -232,46 +248,6 @@ RenderItem Renderer::Fill(const Place& p, float angle, Color color) const {
     return item;
 }
 
-void Renderer::Settle(RenderItem& item) const {
-    // SDL's software renderer drops the fractions of positions and sizes anyway; dropping them
-    // here keeps a region, drawn shifted by whole pixels, the same as the whole frame.
-    if (!software_) return;
-    switch (item.op) {
-        case RenderItem::Op::None: return;
-        case RenderItem::Op::Copy:
-            item.at = Whole(item.at);
-            item.size = Whole(item.size);
-            item.box = CopyBox(item);
-            return;
-        case RenderItem::Op::Fill: {
-            item.at = Whole(item.at);
-            item.size = {std::max(Whole(item.size.x), 1.f), std::max(Whole(item.size.y), 1.f)};
-            const Vec2 corners[2] = {item.at, item.at + item.size};
-            item.box = Around(corners, 2, 1);
-            return;
-        }
-        case RenderItem::Op::Quad:
-            for (Vec2& v : item.corners) v = Whole(v);
-            item.box = Around(item.corners, 4, 1);
-            return;
-    }
-}
-
-PixelRect Renderer::CopyBox(const RenderItem& item) {
-    Vec2 a = item.at, b = item.at + item.size;
-    const Vec2 rect[4] = {a, {b.x, a.y}, b, {a.x, b.y}};
-    if (std::fmod(item.angle, 360.f) == 0) return Around(rect, 4, 1);
-    // Turned about the pivot; SDL rounds the pivot and the turned rectangle its own way.
-    Vec2 c = item.at + item.pivot;
-    float cs = std::cos(item.angle * kRadians), sn = std::sin(item.angle * kRadians);
-    Vec2 turned[4];
-    for (int i = 0; i < 4; ++i) {
-        Vec2 d = rect[i] - c;
-        turned[i] = {c.x + d.x * cs - d.y * sn, c.y + d.x * sn + d.y * cs};
-    }
-    return Around(turned, 4, 3);
-}
-
 void Renderer::DrawWhole(Color background) {
     drewWhole_ = true;
     const PixelRect area = Area(), output = Output();
@@ -295,9 +271,7 @@ void Renderer::DrawWhole(Color background) {
 void Renderer::DrawRegions(Color background) {
     drewWhole_ = false;
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    const PixelRect area = Area();
-    for (const PixelRect& rect : dirty_.rects()) {
-        PixelRect r = TargetPool::Fit(rect, area);
+    for (const PixelRect& r : regions_) {
         if (!DrawRegion(r, background)) {
             changed_.clear();
             DrawWhole(background);

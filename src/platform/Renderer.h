@@ -5,6 +5,7 @@
 #include "platform/DirtyRegions.h"
 #include "platform/PixelRect.h"
 #include "platform/RenderItem.h"
+#include "platform/ReshapeCache.h"
 #include "platform/ShapeCache.h"
 #include "platform/TargetPool.h"
 #include "platform/TextRenderer.h"
@@ -27,6 +28,7 @@ struct DrawCommand;
 // target of exactly its size and copied in: SDL samples a scaled blit differently when a clip
 // rectangle cuts it, but not when the edge of the target does. Positions there are whole pixels
 // as SDL would round them, so a region comes out exactly as the same pixels of a whole frame.
+// Turned, flipped or scaled sprites are kept reshaped there (see ReshapeCache).
 class Renderer {
 public:
     static constexpr Color kLetterbox = Color::Rgb(0xcfeaf7);
@@ -71,12 +73,12 @@ private:
     RenderItem LabelItem(const DrawCommand& c);
     RenderItem Copy(SDL_Texture* t, const Place& p, const DrawCommand& c, Color mod) const;
     RenderItem Fill(const Place& p, float angle, Color color) const;
-    void Settle(RenderItem& item) const;
-    static PixelRect CopyBox(const RenderItem& item);
 
     PixelRect Area() const;  // the design area in target pixels
     PixelRect Output() const;
     bool CanDrawOver(const DrawList& list, const DrawList* shown) const;
+    bool PlanRegions();
+    bool ShareAReshaped(const PixelRect& a, const PixelRect& b) const;
     void DrawWhole(Color background);
     void DrawRegions(Color background);
     bool DrawRegion(const PixelRect& r, Color background);
@@ -91,6 +93,7 @@ private:
     TextureCache textures_;
     TextRenderer text_;
     ShapeCache shapes_;
+    ReshapeCache reshapes_;
     TargetPool targets_;
     DirtyRegions dirty_;
     float ppd_ = 1;
@@ -99,7 +102,7 @@ private:
     std::vector<TextureCache::Request> misses_;
     std::vector<RenderItem> items_;
     std::vector<DirtyRegions::Footprint> footprints_, shownFootprints_;
-    std::vector<PixelRect> changed_;
+    std::vector<PixelRect> regions_, changed_;
     bool drewWhole_ = false;
     bool standIns_ = false;
 };
