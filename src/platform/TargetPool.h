@@ -14,7 +14,7 @@ namespace tt {
 // blending.
 class TargetPool {
 public:
-    static constexpr int kStep = 32;  // region sizes are rounded up to this
+    static constexpr int kStep = 16;  // region sizes are rounded up to this
 
     explicit TargetPool(SDL_Renderer* renderer);
     ~TargetPool();
