@@ -133,6 +133,26 @@ BENCHMARK_CAPTURE(SceneFrames, archery_whole, "archery", false)->Unit(benchmark:
 BENCHMARK_CAPTURE(SceneFrames, archery_drawn_over, "archery", true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SceneFrames, gallery_whole, "gallery", false)->Unit(benchmark::kMillisecond);
 
+// A scene's still-frame check alone: building its draw list and comparing it with the last.
+void SceneStillCheck(benchmark::State& state, const char* scene) {
+    Engine engine;
+    Options headless;
+    headless.headless = true;
+    InstallPlatformSystems(engine, headless);
+    RegisterAllScenes();
+    SceneManager::LoadNow(scene);
+    for (int i = 0; i < 60; ++i) engine.Frame(1.0 / 60);
+    DrawList shown, next;
+    shown.Build();
+    for (auto _ : state) {
+        next.Build();
+        benchmark::DoNotOptimize(next == shown);
+    }
+    state.counters["commands"] = static_cast<double>(shown.commands.size());
+}
+BENCHMARK_CAPTURE(SceneStillCheck, gallery, "gallery")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SceneStillCheck, menu, "menuscreen")->Unit(benchmark::kMicrosecond);
+
 // A sprite already held at the size asked for.
 void BM_SpriteCacheHit(benchmark::State& state) {
     SoftwareTarget target;

@@ -5,61 +5,85 @@
 #include "platform/GameObject.h"
 
 namespace tt {
+namespace {
+const Rect kCanvas{{0, 0}, {RectTransform::kDesignWidth, RectTransform::kDesignHeight}};
+}  // namespace
 
-Rect RectTransform::ParentRect() const {
-    GameObject* p = gameObject()->parent();
-    RectTransform* prt = p ? p->GetComponent<RectTransform>() : nullptr;
-    if (!prt) return {{0, 0}, {kDesignWidth, kDesignHeight}};
-    return prt->LocalRect();
+RectTransform* RectTransform::ParentTransform(const GameObject& go) const {
+    GameObject* p = go.parent();
+    return p ? p->GetComponent<RectTransform>() : nullptr;
 }
 
-Rect RectTransform::LocalRect() const {
-    Rect parent = ParentRect();
+RectTransform::Key RectTransform::KeyNow(const GameObject& go) const {
+    return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, go.localScale(), go.localRotation()};
+}
+
+const RectTransform::Layout& RectTransform::Current() const {
+    const GameObject& go = *gameObject();
+    const RectTransform* parent = ParentTransform(go);
+    const Layout* above = parent ? &parent->Current() : nullptr;
+    const uint64_t parentStamp = above ? above->stamp : 0;
+    const Key key = KeyNow(go);
+    Layout& l = layout_.value;
+    // A parent's new stamp means its layout was worked out again since.
+    if (l.stamp == 0 || l.parent != parent || l.parentStamp != parentStamp || !(l.key == key)) {
+        l.parent = parent;
+        l.parentStamp = parentStamp;
+        Work(key, above);
+    }
+    return l;
+}
+
+void RectTransform::Work(const Key& key, const Layout* parent) const {
+    Layout& l = layout_.value;
+    l.key = key;
     // Children are laid out in the parent's own local frame (origin at its bottom-left),
     // so the parent's transform carries them.
-    Vec2 size = parent.Size();
+    Vec2 size = (parent ? parent->local : kCanvas).Size();
     Vec2 amin{size.x * anchorMin.x, size.y * anchorMin.y};
     Vec2 amax{size.x * anchorMax.x, size.y * anchorMax.y};
     Vec2 rectSize = (amax - amin) + sizeDelta;
     Vec2 anchorRef = amin + Vec2{(amax.x - amin.x) * pivot.x, (amax.y - amin.y) * pivot.y};
     Vec2 pivotPos = anchorRef + anchoredPosition;
     Vec2 lo{pivotPos.x - rectSize.x * pivot.x, pivotPos.y - rectSize.y * pivot.y};
-    return {lo, lo + rectSize};
-}
+    l.local = {lo, lo + rectSize};
 
-Affine RectTransform::ToDesign() const {
-    GameObject* go = gameObject();
-    Rect r = LocalRect();
-    Vec2 pivotPos{r.min.x + r.Size().x * pivot.x, r.min.y + r.Size().y * pivot.y};
-    Vec3 s = go->localScale();
     // Local frame: origin at this rect's bottom-left, so children's anchors work from it.
-    Affine local = Affine::AboutPivot(pivotPos, go->localRotation(), {s.x, s.y}) * Affine::Translate(r.min);
-    GameObject* p = go->parent();
-    RectTransform* prt = p ? p->GetComponent<RectTransform>() : nullptr;
-    return prt ? prt->ToDesign() * local : local;
+    Affine local = Affine::AboutPivot(pivotPos, key.rotation, {key.scale.x, key.scale.y}) * Affine::Translate(lo);
+    l.design = parent ? parent->design * local : local;
+    l.inverse = l.design.Inverse();
+
+    const Vec2 corners[4] = {l.design.Apply({0, 0}), l.design.Apply({rectSize.x, 0}), l.design.Apply({0, rectSize.y}),
+                             l.design.Apply(rectSize)};
+    l.bounds = {corners[0], corners[0]};
+    for (Vec2 c : corners) {
+        l.bounds.min = {std::min(l.bounds.min.x, c.x), std::min(l.bounds.min.y, c.y)};
+        l.bounds.max = {std::max(l.bounds.max.x, c.x), std::max(l.bounds.max.y, c.y)};
+    }
+    l.stamp = ++s_stamps;
 }
 
-std::optional<Rect> RectTransform::Bounds() const {
-    Affine m = ToDesign();
-    Vec2 size = LocalRect().Size();
-    Vec2 corners[4] = {m.Apply({0, 0}), m.Apply({size.x, 0}), m.Apply({0, size.y}), m.Apply(size)};
-    Rect b{corners[0], corners[0]};
-    for (Vec2 c : corners) {
-        b.min = {std::min(b.min.x, c.x), std::min(b.min.y, c.y)};
-        b.max = {std::max(b.max.x, c.x), std::max(b.max.y, c.y)};
-    }
-    return b;
+Rect RectTransform::ParentRect() const {
+    const RectTransform* parent = ParentTransform(*gameObject());
+    return parent ? parent->LocalRect() : kCanvas;
 }
+
+Rect RectTransform::LocalRect() const { return Current().local; }
+
+Affine RectTransform::ToDesign() const { return Current().design; }
+
+std::optional<Rect> RectTransform::Bounds() const { return Current().bounds; }
 
 bool RectTransform::ContainsDesignPoint(Vec2 p) const {
-    Vec2 local = ToDesign().Inverse().Apply(p);
-    Vec2 size = LocalRect().Size();
+    const Layout& l = Current();
+    Vec2 local = l.inverse.Apply(p);
+    Vec2 size = l.local.Size();
     return local.x >= 0 && local.y >= 0 && local.x <= size.x && local.y <= size.y;
 }
 
 Vec2 RectTransform::DesignCenter() const {
-    Vec2 size = LocalRect().Size();
-    return ToDesign().Apply(size * 0.5f);
+    const Layout& l = Current();
+    return l.design.Apply(l.local.Size() * 0.5f);
 }
 
 }  // namespace tt

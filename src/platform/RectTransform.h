@@ -1,14 +1,21 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/Affine.h"
 #include "platform/Component.h"
 #include "platform/Rect.h"
+#include "platform/Transient.h"
+#include "platform/Vec3.h"
 
 namespace tt {
 
 // Layout of a UI element inside its parent's rectangle, in design units (the canvas is
 // 1280 x 720, origin bottom-left, y up). Anchors are fractions of the parent rectangle;
 // the object's local scale and z rotation apply about the pivot.
-class RectTransform : public Component {
+//
+// The layout is worked out once and kept until the fields, the object's scale or turn, or a
+// parent's layout change, so asking many times a frame costs a walk up the parents' keys.
+class RectTransform final : public Component {
     TT_COMPONENT(RectTransform)
 public:
     static constexpr float kDesignWidth = 1280, kDesignHeight = 720;
@@ -32,6 +39,30 @@ public:
     // Convenience for builders: anchor both corners at one point.
     void SetAnchor(Vec2 anchor) { anchorMin = anchorMax = anchor; }
     void Stretch() { anchorMin = {0, 0}, anchorMax = {1, 1}, sizeDelta = {0, 0}; }
+
+private:
+    struct Key {  // everything of its own the layout depends on
+        Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        Vec3 scale;
+        float rotation = 0;
+        bool operator==(const Key&) const = default;
+    };
+    struct Layout {
+        Key key;
+        const RectTransform* parent = nullptr;
+        uint64_t parentStamp = 0;
+        uint64_t stamp = 0;  // 0: not worked out yet
+        Rect local;
+        Affine design, inverse;
+        Rect bounds;
+    };
+    const Layout& Current() const;
+    Key KeyNow(const GameObject& go) const;
+    void Work(const Key& key, const Layout* parent) const;
+    RectTransform* ParentTransform(const GameObject& go) const;
+
+    mutable Transient<Layout> layout_;
+    static inline uint64_t s_stamps = 0;
 };
 
 }  // namespace tt
