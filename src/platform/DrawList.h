@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Affine.h"
@@ -7,8 +8,11 @@
 
 namespace tt {
 
+class Button;
 class Camera;
 class GameObject;
+class Image;
+class Text;
 
 // The frame's draw commands in drawing order: world sprites by sorting layer, order in
 // layer, depth (farther first) and creation order; then the UI canvases back to front.
@@ -33,17 +37,24 @@ private:
         unsigned index;
     };
     struct ElementLook;
+    struct Parts;
 
     void AddSprites(const Camera& camera);
     void AddElement(GameObject* go);
-    void AddImage(GameObject* go, const Affine& m, Vec2 size, const ElementLook& look);
-    void AddText(GameObject* go, const Affine& m, Vec2 size, const ElementLook& look);
-    static ElementLook LookOf(GameObject* go);
+    void AddImage(const Image& image, const Affine& m, Vec2 size, const ElementLook& look);
+    void AddText(const Text& text, const Affine& m, Vec2 size, const ElementLook& look);
+    ElementLook LookOf(const GameObject* go, Button* own);
+    Button* ButtonAbove(const GameObject* go);
+    static Parts PartsOf(const GameObject* go);
+    static DrawCommand& Fresh(std::vector<DrawCommand>& list, size_t i);
     static void Place(DrawCommand& c, const Affine& m, Vec2 size);
     static bool OnScreen(const DrawCommand& c, float margin = 0);
 
+    // Commands are written over last build's, so their strings keep their room.
     std::vector<DrawCommand> scratch_;
+    size_t used_ = 0;
     std::vector<SortKey> keys_;
+    std::unordered_map<const GameObject*, Button*> buttons_;  // the button each object is part of, this build
 };
 
 }  // namespace tt

@@ -11,7 +11,13 @@ const Rect kCanvas{{0, 0}, {RectTransform::kDesignWidth, RectTransform::kDesignH
 
 RectTransform* RectTransform::ParentTransform(const GameObject& go) const {
     GameObject* p = go.parent();
-    return p ? p->GetComponent<RectTransform>() : nullptr;
+    if (!p) return nullptr;
+    // Still in its place: components keep their index and leave an empty one when destroyed.
+    ParentLink& link = parent_.value;
+    if (link.transform && link.object == p->Id() && p->ComponentAt(link.index) == link.transform) return link.transform;
+    RectTransform* rt = p->GetComponent<RectTransform>();
+    link = {p->Id(), rt ? rt->Index() : -1, rt};
+    return rt;
 }
 
 RectTransform::Key RectTransform::KeyNow(const GameObject& go) const {

@@ -3,6 +3,7 @@
 
 #include "platform/Affine.h"
 #include "platform/Component.h"
+#include "platform/ObjectId.h"
 #include "platform/Rect.h"
 #include "platform/Transient.h"
 #include "platform/Vec3.h"
@@ -56,12 +57,18 @@ private:
         Affine design, inverse;
         Rect bounds;
     };
+    struct ParentLink {  // the parent's layout, found by its place among the parent's components
+        ObjectId object;
+        int index = -1;
+        RectTransform* transform = nullptr;
+    };
     const Layout& Current() const;
     Key KeyNow(const GameObject& go) const;
     void Work(const Key& key, const Layout* parent) const;
     RectTransform* ParentTransform(const GameObject& go) const;
 
     mutable Transient<Layout> layout_;
+    mutable Transient<ParentLink> parent_;
     static inline uint64_t s_stamps = 0;
 };
 

@@ -33,7 +33,13 @@ bool SpriteRenderer::ContainsWorldPoint(Vec2 world) const {
     return b && b->Contains(world);
 }
 
-int SpriteRenderer::SortingLayerIndex() const { return SortingLayers::IndexOf(sortingLayerName); }
+int SpriteRenderer::SortingLayerIndex() const {
+    if (layerIndex_ < 0 || layerName_ != sortingLayerName) {
+        layerName_ = sortingLayerName;
+        layerIndex_ = SortingLayers::IndexOf(sortingLayerName);
+    }
+    return layerIndex_;
+}
 
 void SpriteRenderer::Describe(JsonWriter& out) const {
     out.Field("sprite", sprite);

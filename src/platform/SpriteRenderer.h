@@ -9,7 +9,7 @@ namespace tt {
 
 // Draws one sprite centred on its object, turned and scaled by the object's transform.
 // A negative scale flips it. Its world bounds are what sprite-bounds taps test.
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
     TT_COMPONENT(SpriteRenderer)
 public:
     std::string sprite;
@@ -24,7 +24,11 @@ public:
     // True when the world point lies inside the sprite's (turned) rectangle.
     bool ContainsWorldPoint(Vec2 world) const;
     void Describe(JsonWriter& out) const override;
-    int SortingLayerIndex() const;
+    int SortingLayerIndex() const;  // looked up again only when the name changes
+
+private:
+    mutable std::string layerName_;  // the name layerIndex_ was found for
+    mutable int layerIndex_ = -1;
 };
 
 }  // namespace tt
