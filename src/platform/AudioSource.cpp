@@ -1,10 +1,24 @@
 #include "platform/AudioSource.h"
 
+#include <algorithm>
+
 #include "platform/AudioClip.h"
 #include "platform/AudioSystem.h"
 #include "platform/JsonWriter.h"
 
 namespace tt {
+
+AudioSource::~AudioSource() { Hold(kNoVoice); }
+
+void AudioSource::Hold(VoiceId voice) {
+    const bool was = voice_.value != kNoVoice;
+    voice_ = voice;
+    if (was == (voice != kNoVoice)) return;
+    if (was)
+        s_voiced.erase(std::find(s_voiced.begin(), s_voiced.end(), this));
+    else
+        s_voiced.push_back(this);
+}
 
 void AudioSource::Awake() {
     if (playOnAwake) Play();
@@ -16,14 +30,14 @@ void AudioSource::OnDestroy() { Stop(); }
 void AudioSource::PlayDelayed(float seconds) {
     Stop();
     if (!clip) return;
-    voice_ = AudioSystem::SharedMixer().Play(clip, {mute ? 0.f : volume, pitch, loop, seconds > 0 ? seconds : 0.0});
+    Hold(AudioSystem::SharedMixer().Play(clip, {mute ? 0.f : volume, pitch, loop, seconds > 0 ? seconds : 0.0}));
 }
 
 void AudioSource::Play() { PlayDelayed(0); }
 
 void AudioSource::Stop() {
     if (voice_.value != kNoVoice) AudioSystem::SharedMixer().Stop(voice_.value);
-    voice_ = kNoVoice;
+    Hold(kNoVoice);
 }
 
 bool AudioSource::isPlaying() const {

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/Mixer.h"
 #include "platform/Transient.h"
@@ -12,6 +14,8 @@ class AudioClip;
 class AudioSource : public Component {
     TT_COMPONENT(AudioSource)
 public:
+    ~AudioSource() override;  // a copy starts without a voice, so only this needs care
+
     const AudioClip* clip = nullptr;
     float volume = 1;
     float pitch = 1;
@@ -32,9 +36,14 @@ public:
     void PlayOneShot(const AudioClip* oneShot, float volumeScale = 1);
 
     void SyncVoice();  // pushes the fields to the playing voice (called once per frame)
+    // Every source holding a voice, in any world: those SyncVoice has work for.
+    static const std::vector<AudioSource*>& Voiced() { return s_voiced; }
 
 private:
+    void Hold(VoiceId voice);
+
     Transient<VoiceId> voice_;
+    static inline std::vector<AudioSource*> s_voiced;
 };
 
 }  // namespace tt

@@ -5,7 +5,6 @@
 #include "platform/Engine.h"
 #include "platform/Mixer.h"
 #include "platform/SoundBank.h"
-#include "platform/World.h"
 
 namespace tt {
 
@@ -35,8 +34,7 @@ AudioSystem::~AudioSystem() {
 bool AudioSystem::IsSilent() const { return device_->IsSilent(); }
 
 void AudioSystem::EndFrame(float dt) {
-    if (World::HasCurrent())
-        for (AudioSource* s : World::Current().FindObjectsOfType<AudioSource>(true)) s->SyncVoice();
+    for (AudioSource* s : AudioSource::Voiced()) s->SyncVoice();
     bool foreground = !Engine::HasCurrent() || !Engine::Current().presenter() ||
                       Engine::Current().presenter()->IsForeground();
     if (foreground != wasForeground_) {
