@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,20 @@
 
 namespace tt {
 namespace {
+// OpenGL without a GPU (Mesa's llvmpipe, Windows' GDI Generic): every frame costs the CPU
+// a whole window, while SDL's software renderer redraws only what changed.
+bool OpenGlWithoutGpu(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(0x1F01)) : nullptr;  // GL_RENDERER
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "GDI Generic", "SwiftShader"})
+        if (std::strstr(name, soft)) return true;
+    return false;
+}
+
 Key KeyOf(SDL_Keycode k) {
     switch (k) {
         case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Back;
@@ -53,6 +69,11 @@ bool SdlPresenter::Open(const Options& options, std::string& error) {
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
     sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (sdl_ && !(asked && *asked) && OpenGlWithoutGpu(sdl_)) {
+        SDL_DestroyRenderer(sdl_);
+        sdl_ = nullptr;
+    }
     if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl_) {
         error = std::string("cannot make a renderer: ") + SDL_GetError();

@@ -9,6 +9,7 @@
 #include "platform/Renderer.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
+#include "scenes/SceneRegistry.h"
 
 namespace tt::test {
 namespace {
@@ -176,6 +177,31 @@ TEST_F(PartialRedrawTest, ASpriteDrawnFromAStandInIsDrawnAgainOnceItsSizeArrives
     reference.renderer->Draw(list);
     PixelDifference d = PixelDifference::Of(reference.Drawn(), window.Drawn());
     EXPECT_EQ(d.pixels, 0) << d;
+}
+
+// The game's own lively screens, with their art, played for a few seconds.
+class LivelyScreenTest : public EngineFixture {};
+
+TEST_F(LivelyScreenTest, ScreensDrawnOverTheLastMatchWholeFrames) {
+    RegisterAllScenes();
+    for (const char* scene : {"menuscreen", "archery"}) {
+        SCOPED_TRACE(scene);
+        SceneManager::LoadNow(scene);
+        SoftwareTarget whole(1280, 720, SDL_PIXELFORMAT_RGB888), over(1280, 720, SDL_PIXELFORMAT_RGB888);
+        DrawList list, shown;
+        int partial = 0;
+        for (int k = 0; k < 100; ++k) {
+            Frames(1);
+            list.Build();
+            whole.renderer->Draw(list);
+            over.renderer->Draw(list, k ? &shown : nullptr);
+            partial += !over.renderer->drewWhole();
+            PixelDifference d = PixelDifference::Of(whole.Drawn(), over.Drawn());
+            ASSERT_EQ(d.pixels, 0) << "frame " << k << ": " << d;
+            std::swap(list, shown);
+        }
+        EXPECT_GT(partial, 50);
+    }
 }
 
 }  // namespace

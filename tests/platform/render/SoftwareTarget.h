@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "platform/Renderer.h"
@@ -42,6 +43,7 @@ struct PixelDifference {
         for (int y = 0; y < a->h; ++y) {
             const Uint8* ra = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
             const Uint8* rb = static_cast<const Uint8*>(b->pixels) + y * b->pitch;
+            if (std::memcmp(ra, rb, 4 * static_cast<size_t>(a->w)) == 0) continue;
             for (int x = 0; x < a->w; ++x) {
                 int worst = 0;
                 for (int c = 0; c < 4; ++c)
