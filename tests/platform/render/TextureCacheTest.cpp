@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "RenderFixture.h"
+#include "SoftwareTarget.h"
 #include "platform/Image.h"
 #include "platform/Renderer.h"
 #include "platform/SpriteRenderer.h"
@@ -110,6 +111,54 @@ TEST_F(TextureCacheTest, InAWindowAHeldSizeStandsInWhileTheRightOneIsMade) {
     EXPECT_TRUE(Near(WorldPixel(s, {4, 0}), 0x0000ff));
     settle();
     EXPECT_EQ(Rasterised(), 4u);
+}
+
+TEST_F(TextureCacheTest, ACopyAtTheDrawnSizeLooksExactlyLikeTheSpriteDrawnScaled) {
+    AddSprite("test/rings", "<circle cx=\"50\" cy=\"50\" r=\"44\" fill=\"#3a7bd5\" opacity=\"0.7\"/>"
+                            "<circle cx=\"50\" cy=\"50\" r=\"20\" fill=\"none\" stroke=\"#f5d742\" stroke-width=\"6\"/>");
+    SoftwareTarget a(320, 240, SDL_PIXELFORMAT_RGB888), b(320, 240, SDL_PIXELFORMAT_RGB888);
+    TextureCache exact(a.sdl), scaled(b.sdl);
+    exact.SetExactSizes(true);
+    const Vec2 pixels{97.6f, 143.3f};
+    TextureCache::Found copy, original;
+    for (int frame = 0; frame <= TextureCache::kSteadyFrames; ++frame) {
+        exact.BeginFrame();
+        scaled.BeginFrame();
+        copy = exact.Fetch("test/rings", pixels, false, true);
+        original = scaled.Fetch("test/rings", pixels, false, true);
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(copy.texture, nullptr, nullptr, &w, &h);
+    ASSERT_EQ(w, 97);
+    ASSERT_EQ(h, 143);
+    const SDL_FRect dst{20.4f, 30.7f, pixels.x, pixels.y};
+    for (auto [target, texture] : {std::pair{&a, copy.texture}, std::pair{&b, original.texture}}) {
+        SDL_SetRenderDrawColor(target->sdl, 200, 90, 60, 255);
+        SDL_RenderClear(target->sdl);
+        SDL_RenderCopyF(target->sdl, texture, nullptr, &dst);
+    }
+    PixelDifference d = PixelDifference::Of(a.Drawn(), b.Drawn());
+    EXPECT_EQ(d.pixels, 0) << d;
+}
+
+TEST_F(TextureCacheTest, CopiesAreMadeForSizesThatStayOrComeBackNotForAZoom) {
+    AddSprite("test/red", Solid("#ff0000"));
+    SoftwareTarget target(64, 64, SDL_PIXELFORMAT_RGB888);
+    TextureCache cache(target.sdl);
+    cache.SetExactSizes(true);
+    auto width = [&](float px) {
+        cache.BeginFrame();
+        int w = 0;
+        SDL_QueryTexture(cache.Fetch("test/red", {px, px}, false, true).texture, nullptr, nullptr, &w, nullptr);
+        return w;
+    };
+    for (int i = 0; i < 30; ++i) EXPECT_NE(width(100.5f + i), 100 + i) << "a zoom keeps scaling its bucket";
+    // Sizes that are not bucket sizes themselves.
+    EXPECT_NE(width(93), 93);
+    EXPECT_NE(width(94), 94);
+    EXPECT_EQ(width(93), 93) << "a size seen a moment ago";
+    for (int i = 0; i < TextureCache::kSteadyFrames - 1; ++i) EXPECT_NE(width(74), 74);
+    EXPECT_EQ(width(74), 74) << "a size held for a few frames";
 }
 
 TEST_F(TextureCacheTest, MissingSpriteIsReportedOnceAndDrawnAsAPlaceholder) {
