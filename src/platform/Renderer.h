@@ -28,7 +28,9 @@ struct DrawCommand;
 // target of exactly its size and copied in: SDL samples a scaled blit differently when a clip
 // rectangle cuts it, but not when the edge of the target does. Positions there are whole pixels
 // as SDL would round them, so a region comes out exactly as the same pixels of a whole frame.
-// Turned, flipped or scaled sprites are kept reshaped there (see ReshapeCache).
+// Turned, flipped or scaled sprites are kept reshaped there (see ReshapeCache). A GPU renderer
+// draws every frame whole: there a frame costs the CPU a few dozen draw calls, and drawing over
+// a kept target saved little even on a software OpenGL, where presenting the window dominates.
 class Renderer {
 public:
     static constexpr Color kLetterbox = Color::Rgb(0xcfeaf7);
