@@ -102,15 +102,19 @@ struct SoftwareTarget {
     SDL_Renderer* renderer;
 };
 
-// A scene as a window without a GPU shows it: game frames, each drawn into the window-sized
-// software surface, whole or over the frame before. Timed once its sprites are all made.
-void SceneFrames(benchmark::State& state, const char* scene, bool over) {
-    Engine engine;
+void LoadHeadless(Engine& engine, const char* scene) {
     Options headless;
     headless.headless = true;
     InstallPlatformSystems(engine, headless);
     RegisterAllScenes();
     SceneManager::LoadNow(scene);
+}
+
+// A scene as a window without a GPU shows it: game frames, each drawn into the window-sized
+// software surface, whole or over the frame before. Timed once its sprites are all made.
+void SceneFrames(benchmark::State& state, const char* scene, bool over) {
+    Engine engine;
+    LoadHeadless(engine, scene);
     SoftwareTarget target(1280, 720, SDL_PIXELFORMAT_RGB888);
     Renderer renderer(target.renderer);
     DrawList list, shown;
@@ -136,11 +140,7 @@ BENCHMARK_CAPTURE(SceneFrames, gallery_whole, "gallery", false)->Unit(benchmark:
 // A scene's still-frame check alone: building its draw list and comparing it with the last.
 void SceneStillCheck(benchmark::State& state, const char* scene) {
     Engine engine;
-    Options headless;
-    headless.headless = true;
-    InstallPlatformSystems(engine, headless);
-    RegisterAllScenes();
-    SceneManager::LoadNow(scene);
+    LoadHeadless(engine, scene);
     for (int i = 0; i < 60; ++i) engine.Frame(1.0 / 60);
     DrawList shown, next;
     shown.Build();
