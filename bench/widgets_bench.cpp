@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/World.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/core/World.h"
 #include "widgets/Particle2D.h"
 #include "widgets/ParticleEmitter2D.h"
 

@@ -5,12 +5,14 @@ set(TT_AUDIO_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 find_package(SDL2 REQUIRED)
 find_package(Threads REQUIRED)
 
-file(GLOB TT_AUDIO_SYNTH_SOURCES CONFIGURE_DEPENDS ${TT_AUDIO_ROOT}/src/platform/synth/*.cpp)
+file(GLOB TT_AUDIO_SYNTH_SOURCES CONFIGURE_DEPENDS ${TT_AUDIO_ROOT}/src/platform/audio/synth/*.cpp)
 add_library(tt_audio STATIC
-  ${TT_AUDIO_ROOT}/src/platform/AudioClip.cpp
-  ${TT_AUDIO_ROOT}/src/platform/Mixer.cpp
-  ${TT_AUDIO_ROOT}/src/platform/AudioDevice.cpp
-  ${TT_AUDIO_ROOT}/src/platform/SoundBank.cpp
+  ${TT_AUDIO_ROOT}/src/platform/audio/AudioClip.cpp
+  ${TT_AUDIO_ROOT}/src/platform/audio/Mixer.cpp
+  ${TT_AUDIO_ROOT}/src/platform/audio/AudioDevice.cpp
+  ${TT_AUDIO_ROOT}/src/platform/audio/SoundBank.cpp
+  ${TT_AUDIO_ROOT}/src/content/sounds/EffectBook.cpp
+  ${TT_AUDIO_ROOT}/src/content/sounds/TuneBook.cpp
   ${TT_AUDIO_SYNTH_SOURCES})
 target_include_directories(tt_audio PUBLIC ${TT_AUDIO_ROOT}/src)
 target_compile_features(tt_audio PUBLIC cxx_std_20)

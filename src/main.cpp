@@ -1,5 +1,5 @@
-#include "platform/App.h"
-#include "platform/PlatformHooks.h"
+#include "platform/system/App.h"
+#include "platform/system/PlatformHooks.h"
 #include "scenes/SceneRegistry.h"
 
 int main(int argc, char** argv) {

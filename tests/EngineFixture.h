@@ -3,16 +3,16 @@
 
 #include <memory>
 
-#include "platform/Automation.h"
-#include "platform/Engine.h"
-#include "platform/GameTime.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/PlatformHooks.h"
-#include "platform/Random.h"
-#include "platform/SceneManager.h"
-#include "platform/Settings.h"
-#include "platform/World.h"
+#include "platform/automation/Automation.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameTime.h"
+#include "platform/input/Input.h"
+#include "platform/core/Log.h"
+#include "platform/system/PlatformHooks.h"
+#include "platform/system/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/system/Settings.h"
+#include "platform/core/World.h"
 
 namespace tt::test {
 

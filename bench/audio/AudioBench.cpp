@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/Mixer.h"
-#include "platform/SoundBank.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/SoundBank.h"
 
 namespace tt {
 namespace {

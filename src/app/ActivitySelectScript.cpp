@@ -8,14 +8,14 @@
 #include "app/MenuSectionPanelScript.h"
 #include "app/ProgressRecords.h"
 #include "audio/SoundManager.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/GameTime.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Routines.h"
-#include "platform/SceneManager.h"
-#include "platform/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/GameTime.h"
+#include "platform/input/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Routines.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/Text.h"
 
 namespace tt {
 

@@ -2,14 +2,14 @@
 
 #include <charconv>
 
-#include "platform/AdBannerView.h"
-#include "platform/AdRequest.h"
-#include "platform/AdService.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/RewardedVideoAd.h"
-#include "platform/Settings.h"
-#include "platform/World.h"
+#include "services/ads/AdBannerView.h"
+#include "services/ads/AdRequest.h"
+#include "services/ads/AdService.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "services/ads/RewardedVideoAd.h"
+#include "platform/system/Settings.h"
+#include "platform/core/World.h"
 
 namespace tt {
 namespace {

@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Transient.h"
+#include "platform/core/Component.h"
+#include "platform/core/Transient.h"
 
 namespace tt {
 

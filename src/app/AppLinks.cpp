@@ -1,7 +1,7 @@
 #include "app/AppLinks.h"
 
-#include "platform/ExternalLinks.h"
-#include "platform/Settings.h"
+#include "platform/system/ExternalLinks.h"
+#include "platform/system/Settings.h"
 
 namespace tt {
 

@@ -1,6 +1,6 @@
 #include "app/CategoryManager.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace tt {
 

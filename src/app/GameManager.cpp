@@ -1,6 +1,6 @@
 #include "app/GameManager.h"
 
-#include "platform/SceneManager.h"
+#include "platform/core/SceneManager.h"
 
 namespace tt {
 

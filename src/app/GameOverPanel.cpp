@@ -2,11 +2,11 @@
 
 #include "app/GameOverScreenScript.h"
 #include "app/UiFactory.h"
-#include "platform/AudioSystem.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace tt {
 namespace {

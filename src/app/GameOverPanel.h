@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Action.h"
+#include "platform/core/Action.h"
 
 namespace tt {
 

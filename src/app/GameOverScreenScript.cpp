@@ -2,11 +2,11 @@
 
 #include "app/AdBannerController.h"
 #include "audio/SoundManager.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Routines.h"
-#include "platform/Text.h"
-#include "platform/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Routines.h"
+#include "platform/ui/Text.h"
+#include "platform/anim/Tweens.h"
 
 namespace tt {
 namespace {

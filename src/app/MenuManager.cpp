@@ -5,11 +5,11 @@
 #include "app/GameManager.h"
 #include "app/ProgressRecords.h"
 #include "audio/SoundManager.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/input/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 
 namespace tt {
 

@@ -1,11 +1,11 @@
 #include "app/MenuSectionPanelScript.h"
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/RectTransform.h"
-#include "platform/SceneTween.h"
-#include "platform/Text.h"
-#include "platform/Tweens.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/anim/SceneTween.h"
+#include "platform/ui/Text.h"
+#include "platform/anim/Tweens.h"
 
 namespace tt {
 

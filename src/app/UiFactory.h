@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "platform/Action.h"
-#include "platform/Color.h"
-#include "platform/Vec2.h"
-#include "platform/Vec3.h"
+#include "platform/core/Action.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vec2.h"
+#include "platform/math/Vec3.h"
 
 namespace tt {
 

@@ -4,12 +4,12 @@
 #include <charconv>
 #include <string>
 
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Routines.h"
-#include "platform/World.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/system/Random.h"
+#include "platform/core/Routines.h"
+#include "platform/core/World.h"
 
 namespace tt {
 namespace {

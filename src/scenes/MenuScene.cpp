@@ -3,13 +3,13 @@
 #include "app/AdBannerController.h"
 #include "app/MenuManager.h"
 #include "app/UiFactory.h"
-#include "platform/AudioSystem.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/SceneTween.h"
-#include "platform/Text.h"
-#include "platform/World.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/anim/SceneTween.h"
+#include "platform/ui/Text.h"
+#include "platform/core/World.h"
 
 namespace tt {
 namespace {

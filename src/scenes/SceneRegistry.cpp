@@ -1,13 +1,13 @@
 #include "scenes/SceneRegistry.h"
 
-#include "platform/SceneManager.h"
+#include "platform/core/SceneManager.h"
 #include "scenes/ActivitySelectScene.h"
-#include "scenes/ArcheryScene.h"
-#include "scenes/GalleryScene.h"
-#include "scenes/GameOverPreviewScene.h"
+#include "games/archery/ArcheryScene.h"
+#include "scenes/dev/GalleryScene.h"
+#include "scenes/dev/GameOverPreviewScene.h"
 #include "scenes/MenuScene.h"
-#include "scenes/SandboxScene.h"
-#include "scenes/WidgetCorner.h"
+#include "scenes/dev/SandboxScene.h"
+#include "scenes/dev/WidgetCorner.h"
 
 namespace tt {
 

@@ -1,8 +1,8 @@
 #include "widgets/ClickMeDestroy.h"
 
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/World.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/core/World.h"
 #include "widgets/PointerWorld.h"
 
 namespace tt {

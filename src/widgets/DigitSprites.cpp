@@ -1,7 +1,7 @@
 #include "widgets/DigitSprites.h"
 
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace tt {
 

@@ -1,9 +1,9 @@
 #include "widgets/DragWithMouse.h"
 
-#include "platform/GameObject.h"
-#include "platform/GameTime.h"
-#include "platform/Input.h"
-#include "platform/JsonWriter.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/GameTime.h"
+#include "platform/input/Input.h"
+#include "platform/core/JsonWriter.h"
 #include "widgets/PointerWorld.h"
 
 namespace tt {

@@ -1,7 +1,7 @@
 #include "widgets/EyeWinker.h"
 
-#include "platform/GameObject.h"
-#include "platform/GameTime.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/GameTime.h"
 
 namespace tt {
 

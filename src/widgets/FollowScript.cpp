@@ -1,6 +1,6 @@
 #include "widgets/FollowScript.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 namespace tt {
 

@@ -1,8 +1,8 @@
 #include "widgets/MoveResetScript.h"
 
-#include "platform/GameObject.h"
-#include "platform/GameTime.h"
-#include "platform/Random.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/GameTime.h"
+#include "platform/system/Random.h"
 
 namespace tt {
 

@@ -1,9 +1,9 @@
 #include "widgets/NumberScript.h"
 
-#include "platform/GameObject.h"
-#include "platform/JsonWriter.h"
-#include "platform/SceneTween.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/JsonWriter.h"
+#include "platform/anim/SceneTween.h"
+#include "platform/render/SpriteRenderer.h"
 #include "widgets/DigitSprites.h"
 
 namespace tt {

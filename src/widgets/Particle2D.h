@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Vec2.h"
-#include "platform/Vec3.h"
+#include "platform/math/Color.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Vec2.h"
+#include "platform/math/Vec3.h"
 
 namespace tt {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/GameObject.h"
-#include "platform/GameTime.h"
-#include "platform/JsonWriter.h"
-#include "platform/Random.h"
-#include "platform/World.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/GameTime.h"
+#include "platform/core/JsonWriter.h"
+#include "platform/system/Random.h"
+#include "platform/core/World.h"
 #include "widgets/Particle2D.h"
 
 namespace tt {

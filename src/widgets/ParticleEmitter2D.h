@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Vec2.h"
+#include "platform/math/Color.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Vec2.h"
 
 namespace tt {
 

@@ -1,7 +1,7 @@
 #include "widgets/ParticleLooks.h"
 
-#include "platform/SpriteRenderer.h"
-#include "platform/World.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/core/World.h"
 #include "widgets/Particle2D.h"
 #include "widgets/ParticleEmitter2D.h"
 #include "widgets/RandomSpriteOnShow.h"

@@ -1,8 +1,8 @@
 #include "widgets/PointerWorld.h"
 
-#include "platform/Camera.h"
-#include "platform/Input.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/render/Camera.h"
+#include "platform/input/Input.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace tt {
 

@@ -1,8 +1,8 @@
 #include "widgets/RandomSpriteOnShow.h"
 
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/GameObject.h"
+#include "platform/system/Random.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace tt {
 

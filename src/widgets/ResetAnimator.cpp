@@ -1,9 +1,9 @@
 #include "widgets/ResetAnimator.h"
 
-#include "platform/Animator.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/system/Random.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace tt {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/Action.h"
-#include "platform/Component.h"
+#include "platform/core/Action.h"
+#include "platform/core/Component.h"
 
 namespace tt {
 

@@ -1,7 +1,7 @@
 #include "widgets/ThreeDigitNumber.h"
 
-#include "platform/JsonWriter.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/JsonWriter.h"
+#include "platform/render/SpriteRenderer.h"
 #include "widgets/DigitSprites.h"
 
 namespace tt {

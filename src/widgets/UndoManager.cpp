@@ -1,8 +1,8 @@
 #include "widgets/UndoManager.h"
 
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/World.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/core/World.h"
 
 namespace tt {
 

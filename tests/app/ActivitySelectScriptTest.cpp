@@ -9,12 +9,12 @@
 #include "app/AdBannerController.h"
 #include "app/MenuSectionPanelScript.h"
 #include "app/ShellFixture.h"
-#include "platform/AdBannerView.h"
-#include "platform/Button.h"
-#include "platform/RectTransform.h"
-#include "platform/SceneTween.h"
-#include "platform/Screen.h"
-#include "platform/Text.h"
+#include "services/ads/AdBannerView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/anim/SceneTween.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Text.h"
 
 namespace tt::test {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "app/AdBannerController.h"
 #include "app/ShellFixture.h"
-#include "platform/AdBannerView.h"
+#include "services/ads/AdBannerView.h"
 
 namespace tt::test {
 namespace {

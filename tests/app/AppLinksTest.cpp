@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "app/AppLinks.h"
-#include "platform/ExternalLinks.h"
-#include "platform/Log.h"
-#include "platform/Settings.h"
+#include "platform/system/ExternalLinks.h"
+#include "platform/core/Log.h"
+#include "platform/system/Settings.h"
 
 namespace tt::test {
 namespace {

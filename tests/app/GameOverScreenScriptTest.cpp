@@ -5,9 +5,9 @@
 #include "app/GameOverScreenScript.h"
 #include "app/ShellFixture.h"
 #include "app/UiFactory.h"
-#include "platform/AdBannerView.h"
-#include "platform/Button.h"
-#include "platform/Text.h"
+#include "services/ads/AdBannerView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace tt::test {
 namespace {

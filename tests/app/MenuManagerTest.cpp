@@ -3,9 +3,9 @@
 #include "app/AdBannerController.h"
 #include "app/MenuManager.h"
 #include "app/ShellFixture.h"
-#include "platform/AdBannerView.h"
-#include "platform/AudioSystem.h"
-#include "platform/Image.h"
+#include "services/ads/AdBannerView.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/ui/Image.h"
 
 namespace tt::test {
 namespace {

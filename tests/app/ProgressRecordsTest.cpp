@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "app/ProgressRecords.h"
-#include "platform/Settings.h"
+#include "platform/system/Settings.h"
 
 namespace tt::test {
 namespace {

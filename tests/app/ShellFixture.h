@@ -4,10 +4,10 @@
 #include "EngineFixture.h"
 #include "app/GameManager.h"
 #include "audio/SoundManager.h"
-#include "platform/AdService.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/RewardedVideoAd.h"
+#include "services/ads/AdService.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "services/ads/RewardedVideoAd.h"
 #include "scenes/SceneRegistry.h"
 
 namespace tt::test {

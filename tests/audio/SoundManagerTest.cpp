@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/ShellFixture.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioSystem.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSystem.h"
 
 namespace tt::test {
 namespace {

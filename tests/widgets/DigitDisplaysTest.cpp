@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "platform/SceneTween.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/anim/SceneTween.h"
+#include "platform/render/SpriteRenderer.h"
 #include "widgets/NumberScript.h"
 #include "widgets/ThreeDigitNumber.h"
 #include "widgets/TwoDigitNumber.h"

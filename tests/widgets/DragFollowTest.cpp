@@ -1,5 +1,5 @@
 #include "EngineFixture.h"
-#include "platform/Camera.h"
+#include "platform/render/Camera.h"
 #include "widgets/DragWithMouse.h"
 #include "widgets/FollowScript.h"
 

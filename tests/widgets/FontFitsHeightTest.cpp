@@ -1,7 +1,7 @@
 #include "EngineFixture.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
-#include "platform/Tweens.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/anim/Tweens.h"
 #include "widgets/FontFitsHeight.h"
 
 namespace tt::test {

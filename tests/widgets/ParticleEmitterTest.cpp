@@ -1,5 +1,5 @@
 #include "EngineFixture.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "widgets/Particle2D.h"
 #include "widgets/ParticleEmitter2D.h"
 #include "widgets/ParticleLooks.h"

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "platform/Animator.h"
-#include "platform/Camera.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/anim/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "widgets/ClickMeDestroy.h"
 #include "widgets/DelayDeactivate.h"
 #include "widgets/EyeWinker.h"

@@ -1,7 +1,7 @@
 #include "EngineFixture.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "widgets/VerdictMark.h"
 
 namespace tt::test {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "WavWriter.h"
-#include "platform/SoundBank.h"
+#include "platform/audio/SoundBank.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {

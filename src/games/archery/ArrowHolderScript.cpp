@@ -1,11 +1,11 @@
 #include "games/archery/ArrowHolderScript.h"
 
 #include "games/archery/ArrowGameManager.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/SceneTween.h"
-#include "platform/Tweens.h"
-#include "platform/World.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/anim/SceneTween.h"
+#include "platform/anim/Tweens.h"
+#include "platform/core/World.h"
 
 namespace tt {
 namespace {

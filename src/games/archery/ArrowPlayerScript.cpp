@@ -1,8 +1,8 @@
 #include "games/archery/ArrowPlayerScript.h"
 
-#include "platform/Animator.h"
-#include "platform/GameObject.h"
-#include "platform/GameTime.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/GameTime.h"
 
 namespace tt {
 

@@ -1,8 +1,8 @@
 #include "games/archery/ArrowScript.h"
 
-#include "platform/Collider2D.h"
-#include "platform/GameObject.h"
-#include "platform/GameTime.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/GameTime.h"
 
 namespace tt {
 

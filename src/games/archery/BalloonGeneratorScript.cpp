@@ -4,10 +4,10 @@
 
 #include "games/archery/ArrowGameManager.h"
 #include "games/archery/BalloonScript.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/World.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/system/Random.h"
+#include "platform/core/World.h"
 
 namespace tt {
 namespace {

@@ -1,10 +1,10 @@
 #include "games/archery/BalloonScript.h"
 
 #include "games/archery/ArrowGameManager.h"
-#include "platform/Animator.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "widgets/NumberScript.h"
 
 namespace tt {

@@ -1,8 +1,8 @@
 #include "games/archery/BoundsAreaScript.h"
 
 #include "games/archery/ArrowGameManager.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 
 namespace tt {
 

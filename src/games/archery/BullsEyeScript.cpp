@@ -1,8 +1,8 @@
 #include "games/archery/BullsEyeScript.h"
 
 #include "games/archery/ArrowScript.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 
 namespace tt {
 

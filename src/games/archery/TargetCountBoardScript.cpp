@@ -3,11 +3,11 @@
 #include <string>
 
 #include "games/archery/ArrowGameManager.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Routines.h"
-#include "platform/Text.h"
-#include "platform/Tweens.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/core/Routines.h"
+#include "platform/ui/Text.h"
+#include "platform/anim/Tweens.h"
 
 namespace tt {
 namespace {

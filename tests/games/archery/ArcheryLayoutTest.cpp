@@ -6,8 +6,8 @@
 #include "ArcheryFixture.h"
 #include "games/archery/ArrowPlayerScript.h"
 #include "games/archery/ArrowScript.h"
-#include "platform/BoxCollider2D.h"
-#include "platform/Collider2D.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Collider2D.h"
 
 namespace tt::test {
 namespace {

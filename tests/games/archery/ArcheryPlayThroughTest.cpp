@@ -6,7 +6,7 @@
 
 #include "ArcheryFixture.h"
 #include "app/GameOverPanel.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 
 namespace tt::test {
 namespace {

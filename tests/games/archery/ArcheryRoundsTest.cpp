@@ -9,12 +9,12 @@
 #include "app/GameOverPanel.h"
 #include "games/archery/ArrowPlayerScript.h"
 #include "games/archery/ArrowScript.h"
-#include "platform/AdBannerView.h"
-#include "platform/AudioSource.h"
-#include "platform/Button.h"
-#include "platform/GameTime.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
+#include "services/ads/AdBannerView.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/core/GameTime.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace tt::test {
 namespace {

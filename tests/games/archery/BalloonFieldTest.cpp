@@ -10,7 +10,7 @@
 #include "games/archery/BalloonGeneratorScript.h"
 #include "games/archery/BalloonScript.h"
 #include "games/archery/BullsEyeScript.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace tt::test {
 namespace {

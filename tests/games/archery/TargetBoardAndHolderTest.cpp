@@ -6,10 +6,10 @@
 #include "games/archery/ArrowHolderScript.h"
 #include "games/archery/ArrowScript.h"
 #include "games/archery/TargetCountBoardScript.h"
-#include "platform/Canvas.h"
-#include "platform/RectTransform.h"
-#include "platform/SceneTween.h"
-#include "platform/Text.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/anim/SceneTween.h"
+#include "platform/ui/Text.h"
 
 namespace tt::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/Mixer.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/Mixer.h"
 
 namespace tt::audiotest {
 

@@ -1,4 +1,4 @@
-#include "platform/SoundBank.h"
+#include "platform/audio/SoundBank.h"
 
 #include <gtest/gtest.h>
 

@@ -5,15 +5,15 @@
 #include <stdexcept>
 
 #include "AudioTestUtil.h"
-#include "platform/synth/Biquad.h"
-#include "platform/synth/ChordTrack.h"
-#include "platform/synth/Envelope.h"
-#include "platform/synth/Instrument.h"
-#include "platform/synth/NoteSequencer.h"
-#include "platform/synth/Oscillator.h"
-#include "platform/synth/Resonator.h"
-#include "platform/synth/SignalBuffer.h"
-#include "platform/synth/TuneRenderer.h"
+#include "platform/audio/synth/Biquad.h"
+#include "platform/audio/synth/ChordTrack.h"
+#include "platform/audio/synth/Envelope.h"
+#include "platform/audio/synth/Instrument.h"
+#include "platform/audio/synth/NoteSequencer.h"
+#include "platform/audio/synth/Oscillator.h"
+#include "platform/audio/synth/Resonator.h"
+#include "platform/audio/synth/SignalBuffer.h"
+#include "platform/audio/synth/TuneRenderer.h"
 
 namespace tt {
 namespace {

@@ -1,5 +1,5 @@
 #include "PhysicsFixture.h"
-#include "platform/SceneDump.h"
+#include "platform/automation/SceneDump.h"
 
 namespace tt::test {
 namespace {

@@ -1,5 +1,5 @@
 #include "PhysicsFixture.h"
-#include "platform/Tweens.h"
+#include "platform/anim/Tweens.h"
 
 namespace tt::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "PhysicsFixture.h"
-#include "platform/HingeJoint2D.h"
-#include "platform/WheelJoint2D.h"
+#include "platform/physics/HingeJoint2D.h"
+#include "platform/physics/WheelJoint2D.h"
 
 namespace tt::test {
 namespace {

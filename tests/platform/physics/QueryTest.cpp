@@ -1,7 +1,7 @@
 #include "PhysicsFixture.h"
-#include "platform/Camera.h"
-#include "platform/PolygonCollider2D.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/render/Camera.h"
+#include "platform/physics/PolygonCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace tt::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "RenderFixture.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 
 namespace tt::test {
 namespace {

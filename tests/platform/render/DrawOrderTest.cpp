@@ -1,8 +1,8 @@
 #include "RenderFixture.h"
-#include "platform/DrawList.h"
-#include "platform/Image.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Text.h"
+#include "platform/render/DrawList.h"
+#include "platform/ui/Image.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Text.h"
 
 namespace tt::test {
 namespace {

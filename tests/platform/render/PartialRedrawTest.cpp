@@ -4,11 +4,11 @@
 
 #include "RenderFixture.h"
 #include "SoftwareTarget.h"
-#include "platform/DrawList.h"
-#include "platform/Image.h"
-#include "platform/Renderer.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Text.h"
+#include "platform/render/DrawList.h"
+#include "platform/ui/Image.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Text.h"
 #include "scenes/SceneRegistry.h"
 
 namespace tt::test {

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "EngineFixture.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/HeadlessPresenter.h"
-#include "platform/RectTransform.h"
-#include "platform/Screen.h"
-#include "platform/SpriteLibrary.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/render/HeadlessPresenter.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+#include "platform/render/SpriteLibrary.h"
 
 namespace tt::test {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "SoftwareTarget.h"
-#include "platform/RenderItem.h"
-#include "platform/ReshapeCache.h"
+#include "platform/render/RenderItem.h"
+#include "platform/render/ReshapeCache.h"
 
 namespace tt::test {
 namespace {

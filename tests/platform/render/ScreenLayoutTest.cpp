@@ -1,7 +1,7 @@
 #include "RenderFixture.h"
-#include "platform/Image.h"
-#include "platform/Renderer.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace tt::test {
 namespace {

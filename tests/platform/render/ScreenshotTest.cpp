@@ -1,8 +1,8 @@
 #include <SDL_image.h>
 
 #include "RenderFixture.h"
-#include "platform/Image.h"
-#include "platform/Renderer.h"
+#include "platform/ui/Image.h"
+#include "platform/render/Renderer.h"
 
 namespace tt::test {
 namespace {

@@ -7,14 +7,14 @@
 
 #include "EngineFixture.h"
 #include "SoftwareTarget.h"
-#include "platform/Camera.h"
-#include "platform/DrawList.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
-#include "platform/Renderer.h"
-#include "platform/RectTransform.h"
-#include "platform/Screen.h"
-#include "platform/SdlPresenter.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+#include "platform/render/SdlPresenter.h"
 
 namespace tt::test {
 namespace {

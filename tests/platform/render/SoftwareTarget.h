@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/Renderer.h"
+#include "platform/render/Renderer.h"
 
 namespace tt::test {
 

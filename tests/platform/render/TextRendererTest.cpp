@@ -1,6 +1,6 @@
 #include "RenderFixture.h"
-#include "platform/Renderer.h"
-#include "platform/Text.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Text.h"
 
 namespace tt::test {
 namespace {

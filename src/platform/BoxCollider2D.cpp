@@ -1,9 +1,0 @@
-#include "platform/BoxCollider2D.h"
-
-#include "platform/ShapeGeometry.h"
-
-namespace tt {
-
-void BoxCollider2D::BuildPieces(std::vector<ShapePiece>& out) const { ShapeGeometry::AddBox(size, offset, out); }
-
-}  // namespace tt

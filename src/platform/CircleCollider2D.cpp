@@ -1,9 +1,0 @@
-#include "platform/CircleCollider2D.h"
-
-#include "platform/ShapeGeometry.h"
-
-namespace tt {
-
-void CircleCollider2D::BuildPieces(std::vector<ShapePiece>& out) const { ShapeGeometry::AddCircle(radius, offset, out); }
-
-}  // namespace tt

@@ -1,9 +1,0 @@
-#include "platform/PolygonCollider2D.h"
-
-#include "platform/ShapeGeometry.h"
-
-namespace tt {
-
-void PolygonCollider2D::BuildPieces(std::vector<ShapePiece>& out) const { ShapeGeometry::AddPolygon(points, offset, out); }
-
-}  // namespace tt

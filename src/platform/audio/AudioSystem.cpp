@@ -1,0 +1,47 @@
+#include "platform/audio/AudioSystem.h"
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/SoundBank.h"
+
+namespace tt {
+
+Mixer& AudioSystem::SharedMixer() {
+    static Mixer mixer;
+    return mixer;
+}
+
+SoundBank& AudioSystem::Bank() {
+    static SoundBank bank;
+    return bank;
+}
+
+const AudioClip* AudioSystem::Clip(std::string_view name) { return Bank().Get(name); }
+
+AudioSystem::AudioSystem(bool silent) : device_(std::make_unique<AudioDevice>(SharedMixer())) {
+    SharedMixer().StopAll();
+    SharedMixer().SetMuted(false);
+    device_->Open(silent);
+}
+
+AudioSystem::~AudioSystem() {
+    SharedMixer().StopAll();
+    device_->Close();
+}
+
+bool AudioSystem::IsSilent() const { return device_->IsSilent(); }
+
+void AudioSystem::EndFrame(float dt) {
+    for (AudioSource* s : AudioSource::Voiced()) s->SyncVoice();
+    bool foreground = !Engine::HasCurrent() || !Engine::Current().presenter() ||
+                      Engine::Current().presenter()->IsForeground();
+    if (foreground != wasForeground_) {
+        device_->SetPaused(!foreground);
+        wasForeground_ = foreground;
+    }
+    SharedMixer().Advance(dt);
+}
+
+}  // namespace tt

@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Presenter.h"
+#include "platform/core/World.h"
+
+namespace tt {
+
+// Owns the world and runs one frame in the fixed order:
+// UI pointer pass -> starts -> physics (+ contacts) -> starts of new components -> frame
+// updates -> delayed routines -> tweens -> animation -> deferred destroys -> scene change
+// -> end of frame (audio) -> draw.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    World& world() { return world_; }
+    void AddSystem(std::unique_ptr<EngineSystem> system);
+    template <class T>
+    T* GetSystem() const {
+        for (auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+    void SetPresenter(std::unique_ptr<Presenter> presenter);
+    Presenter* presenter() const { return presenter_.get(); }
+    bool drawEnabled = true;
+
+    // One frame of dt seconds (clamped to the frame cap). Input must have been fed.
+    void Frame(double dt);
+
+private:
+    // The world goes first on destruction, while systems can still see its objects leave.
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::unique_ptr<Presenter> presenter_;
+    World world_;
+};
+
+}  // namespace tt

@@ -1,0 +1,67 @@
+#include "platform/render/RasterQueue.h"
+
+#include <SDL_image.h>
+
+namespace tt {
+
+RasterQueue::~RasterQueue() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+    for (Done& d : done_) SDL_FreeSurface(d.surface);
+}
+
+void RasterQueue::Submit(const Key& key, Work work) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!known_.insert(key).second) return;
+        waiting_.emplace_back(key, std::move(work));
+        if (!thread_.joinable()) thread_ = std::thread(&RasterQueue::Run, this);
+    }
+    wake_.notify_one();
+}
+
+void RasterQueue::Run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stop_ || !waiting_.empty(); });
+        if (stop_) return;
+        auto [key, work] = std::move(waiting_.front());
+        waiting_.pop_front();
+        working_ = true;
+        lock.unlock();
+        Done d{key, work(), {}};
+        if (!d.surface) d.error = IMG_GetError();  // SDL keeps errors per thread
+        lock.lock();
+        working_ = false;
+        done_.push_back(std::move(d));
+        idle_.notify_all();
+    }
+}
+
+std::vector<RasterQueue::Done> RasterQueue::TakeFinished() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<Done> out;
+    out.swap(done_);
+    for (const Done& d : out) known_.erase(d.key);
+    return out;
+}
+
+bool RasterQueue::Idle() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return waiting_.empty() && !working_;
+}
+
+void RasterQueue::Cancel() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    waiting_.clear();
+    idle_.wait(lock, [this] { return !working_; });
+    for (Done& d : done_) SDL_FreeSurface(d.surface);
+    done_.clear();
+    known_.clear();
+}
+
+}  // namespace tt

@@ -1,0 +1,198 @@
+#include "platform/render/TextRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "platform/core/Log.h"
+
+namespace tt {
+namespace {
+constexpr uint64_t kKeepFrames = 600;  // drawn frames a label survives unseen
+constexpr size_t kMaxLabels = 2000;
+constexpr int kOpenSize = 32;
+
+SDL_Color ToSdl(uint32_t rgb) {
+    return {static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
+}
+
+// Straight-alpha "over": SDL's own blend darkens edges drawn onto transparent pixels.
+void Over(SDL_Surface* src, SDL_Surface* dst, int x0, int y0) {
+    SDL_LockSurface(src);
+    for (int y = 0; y < src->h; ++y) {
+        int dy = y0 + y;
+        if (dy < 0 || dy >= dst->h) continue;
+        auto* srow = reinterpret_cast<Uint32*>(static_cast<Uint8*>(src->pixels) + y * src->pitch);
+        auto* drow = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + dy * dst->pitch);
+        for (int x = 0; x < src->w; ++x) {
+            int dx = x0 + x;
+            if (dx < 0 || dx >= dst->w) continue;
+            Uint8 sr, sg, sb, sa, dr, dg, db, da;
+            SDL_GetRGBA(srow[x], src->format, &sr, &sg, &sb, &sa);
+            if (sa == 0) continue;
+            SDL_GetRGBA(drow[dx], dst->format, &dr, &dg, &db, &da);
+            float a = sa / 255.f, b = da / 255.f * (1 - a), out = a + b;
+            auto mix = [&](Uint8 s, Uint8 d) { return static_cast<Uint8>((s * a + d * b) / out + 0.5f); };
+            drow[dx] = SDL_MapRGBA(dst->format, mix(sr, dr), mix(sg, dg), mix(sb, db), static_cast<Uint8>(out * 255 + 0.5f));
+        }
+    }
+    SDL_UnlockSurface(src);
+}
+}  // namespace
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    ttfReady_ = TTF_Init() == 0;
+    if (!ttfReady_) Log::Error(std::string("text: cannot start SDL_ttf: ") + TTF_GetError());
+}
+
+TextRenderer::~TextRenderer() {
+    Clear();
+    for (TTF_Font*& f : fonts_)
+        if (f) TTF_CloseFont(f);
+    if (ttfReady_) TTF_Quit();
+}
+
+void TextRenderer::Clear() {
+    for (auto& [key, e] : cache_) SDL_DestroyTexture(e.label.texture);
+    cache_.clear();
+}
+
+std::string TextRenderer::FontPath(bool bold) {
+    const char* andika = "/usr/share/fonts/truetype/andika/";
+    const char* dejavu = "/usr/share/fonts/truetype/dejavu/";
+    const std::string candidates[] = {
+        std::string(andika) + (bold ? "Andika-Bold.ttf" : "Andika-Regular.ttf"),
+        std::string(andika) + (bold ? "AndikaNewBasic-B.ttf" : "AndikaNewBasic-R.ttf"),
+        std::string(andika) + "Andika-R.ttf",
+        std::string(dejavu) + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"),
+    };
+    std::error_code ec;
+    for (const std::string& c : candidates)
+        if (std::filesystem::is_regular_file(c, ec)) return c;
+    return bold ? FontPath(false) : std::string();
+}
+
+TTF_Font* TextRenderer::Font(bool bold) {
+    if (triedFont_[bold] || !ttfReady_) return fonts_[bold];
+    triedFont_[bold] = true;
+    std::string path = FontPath(bold);
+    if (path.empty()) {
+        if (!bold) Log::Error("text: no font found (Andika or DejaVu Sans under /usr/share/fonts/truetype); labels are not drawn");
+        return nullptr;
+    }
+    fonts_[bold] = TTF_OpenFont(path.c_str(), kOpenSize);
+    if (!fonts_[bold]) Log::Error("text: cannot open the font " + path + ": " + TTF_GetError());
+    // Only a regular face on this machine: let SDL_ttf embolden it.
+    if (fonts_[bold] && bold && path == FontPath(false)) TTF_SetFontStyle(fonts_[bold], TTF_STYLE_BOLD);
+    return fonts_[bold];
+}
+
+std::vector<std::string> TextRenderer::Lines(TTF_Font* font, const std::string& text, int wrapPixels) {
+    std::vector<std::string> lines;
+    std::istringstream paragraphs(text);
+    for (std::string paragraph; std::getline(paragraphs, paragraph);) {
+        if (wrapPixels <= 0) {
+            lines.push_back(paragraph);
+            continue;
+        }
+        // Greedy word wrap; a single word wider than the line stays whole.
+        std::istringstream words(paragraph);
+        std::string line;
+        for (std::string word; words >> word;) {
+            std::string candidate = line.empty() ? word : line + " " + word;
+            int w = 0, h = 0;
+            TTF_SizeUTF8(font, candidate.c_str(), &w, &h);
+            if (line.empty() || w <= wrapPixels) {
+                line = std::move(candidate);
+            } else {
+                lines.push_back(line);
+                line = word;
+            }
+        }
+        lines.push_back(line);
+    }
+    if (!text.empty() && text.back() == '\n') lines.emplace_back();
+    return lines;
+}
+
+SDL_Surface* TextRenderer::Render(const Request& r) {
+    TTF_Font* font = Font(r.bold);
+    if (!font) return nullptr;
+    TTF_SetFontSize(font, r.pixelSize);
+    TTF_SetFontOutline(font, 0);
+    std::vector<std::string> lines = Lines(font, r.text, r.wrapPixels);
+    std::vector<int> widths;
+    int widest = 0;
+    for (const std::string& line : lines) {
+        int w = 0, h = 0;
+        if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &w, &h);
+        widths.push_back(w);
+        widest = std::max(widest, w);
+    }
+    const int o = r.outlinePixels, skip = TTF_FontLineSkip(font);
+    const int width = widest + 2 * o, height = skip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font) + 2 * o;
+    if (widest <= 0 || height <= 0) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_FillRect(out, nullptr, 0);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        int x = r.align == Align::Left ? 0 : r.align == Align::Right ? widest - widths[i] : (widest - widths[i]) / 2;
+        int y = skip * static_cast<int>(i);
+        if (o > 0) {
+            TTF_SetFontOutline(font, o);
+            if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, lines[i].c_str(), ToSdl(r.outlineRgb))) {
+                Over(s, out, x, y);
+                SDL_FreeSurface(s);
+            }
+            TTF_SetFontOutline(font, 0);
+        }
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, lines[i].c_str(), ToSdl(r.rgb))) {
+            Over(s, out, x + o, y + o);
+            SDL_FreeSurface(s);
+        }
+    }
+    return out;
+}
+
+TextRenderer::Label TextRenderer::Get(const Request& r) {
+    if (r.text.empty() || r.pixelSize <= 0) return {};
+    auto it = cache_.find(r);
+    if (it == cache_.end()) {
+        Entry e;
+        ++renders_;
+        if (SDL_Surface* s = Render(r)) {
+            e.label = {SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
+            SDL_FreeSurface(s);
+            if (e.label.texture) {
+                SDL_SetTextureBlendMode(e.label.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(e.label.texture, SDL_ScaleModeLinear);
+            }
+        }
+        it = cache_.emplace(r, e).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.label;
+}
+
+void TextRenderer::BeginFrame() {
+    ++frame_;
+    if (frame_ % 64 == 0 && frame_ > kKeepFrames) Forget(frame_ - kKeepFrames);
+    if (cache_.size() > kMaxLabels) Forget(frame_);
+}
+
+void TextRenderer::Forget(uint64_t olderThan) {
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (it->second.lastUsed < olderThan) {
+            SDL_DestroyTexture(it->second.label.texture);
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace tt

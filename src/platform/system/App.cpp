@@ -1,0 +1,162 @@
+#include "platform/system/App.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "platform/automation/Automation.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameTime.h"
+#include "platform/input/Input.h"
+#include "platform/core/Log.h"
+#include "platform/system/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/system/Settings.h"
+
+namespace tt {
+
+int App::Main(int argc, const char* const* argv, const Hooks& hooks) {
+    std::string error;
+    auto options = Options::Parse(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "tallytown: %s\n%s", error.c_str(), Options::Usage());
+        return 2;
+    }
+    if (options->help) {
+        std::printf("%s", Options::Usage());
+        return 0;
+    }
+    if (options->version) {
+        std::printf("tallytown %s\n", TT_VERSION);
+        return 0;
+    }
+    return Run(*options, hooks);
+}
+
+std::string App::DefaultDataDir() {
+    char* pref = SDL_GetPrefPath("TallyTown", "TallyTown");
+    std::string dir = pref ? pref : ".";
+    SDL_free(pref);
+    return dir;
+}
+
+int App::Run(const Options& options, const Hooks& hooks) {
+    if (!options.logFile.empty() && !Log::OpenFile(options.logFile))
+        std::fprintf(stderr, "tallytown: cannot write the log file %s; going on without it\n", options.logFile.c_str());
+    Log::SetVerbose(options.verbose);
+    Random::Seed(options.seed ? *options.seed
+                              : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    Settings::Open(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
+
+    if (hooks.registerScenes) hooks.registerScenes();
+    if (!SceneManager::IsRegistered(options.scene)) {
+        std::fprintf(stderr, "tallytown: unknown scene \"%s\"\n%s", options.scene.c_str(), Options::Usage());
+        return 2;
+    }
+
+    int rc = 0;
+    {
+        Engine engine;
+        if (hooks.installSystems) hooks.installSystems(engine, options);
+        if (hooks.makePresenter) engine.SetPresenter(hooks.makePresenter(options));
+        SceneManager::LoadNow(options.scene);
+        if (!options.script.empty())
+            rc = RunScript(engine, options);
+        else if (options.control)
+            rc = RunControl(engine);
+        else
+            rc = RunLoop(engine, options);
+    }
+    Log::Close();
+    return rc;
+}
+
+int App::RunScript(Engine& engine, const Options& options) {
+    std::ifstream in(options.script);
+    if (!in) {
+        std::fprintf(stderr, "tallytown: cannot read the script %s\n", options.script.c_str());
+        return 2;
+    }
+    // Parse everything first, so a typo is reported before a long play-through.
+    std::vector<ScriptCommand> commands;
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        std::string error;
+        auto c = ScriptCommand::Parse(line, error);
+        if (!error.empty()) {
+            std::fprintf(stderr, "%s:%d: %s\n", options.script.c_str(), n, error.c_str());
+            return 2;
+        }
+        if (c) {
+            c->line = n;
+            commands.push_back(*c);
+        }
+    }
+    Automation automation(engine);
+    for (const ScriptCommand& c : commands) {
+        if (SceneManager::QuitRequested()) break;
+        Automation::Result r = automation.Execute(c);
+        if (c.kind == ScriptCommand::Kind::Dump) std::printf("%s\n", r.json.c_str());
+        if (!r.ok) {
+            std::fprintf(stderr, "%s:%d: %s\n", options.script.c_str(), c.line, r.error.c_str());
+            return 1;
+        }
+        if (r.quit) break;
+    }
+    std::fflush(stdout);
+    return 0;
+}
+
+int App::RunControl(Engine& engine) {
+    Automation automation(engine);
+    std::string line;
+    while (!SceneManager::QuitRequested() && std::getline(std::cin, line)) {
+        Automation::Result r = automation.ExecuteLine(line);
+        if (line.find_first_not_of(" \t\r") == std::string::npos || line[line.find_first_not_of(" \t\r")] == '#')
+            continue;
+        std::printf("%s\n", r.json.c_str());
+        std::fflush(stdout);
+        if (r.quit) break;
+    }
+    return 0;
+}
+
+int App::RunLoop(Engine& engine, const Options& options) {
+    Presenter* presenter = engine.presenter();
+    const bool realTime = !options.headless && presenter;
+    const double fixed = 1.0 / 60.0;
+    auto last = std::chrono::steady_clock::now();
+    for (long frame = 0; !SceneManager::QuitRequested(); ++frame) {
+        if (options.frames && frame >= *options.frames) break;
+        if (presenter && !presenter->PumpEvents()) break;
+        double dt = fixed;
+        if (realTime) {
+            auto now = std::chrono::steady_clock::now();
+            dt = std::chrono::duration<double>(now - last).count();
+            last = now;
+            if (!presenter->IsForeground()) dt = 0;  // minimised or in the background: time stands still
+        }
+        engine.Frame(dt);
+        Input::BeginFrame();
+        if (realTime) {
+            // Present() waits for vsync where the renderer has it; this caps the rest near 60 fps.
+            auto spent = std::chrono::steady_clock::now() - last;
+            auto budget = std::chrono::microseconds(presenter->IsForeground() ? 16000 : 100000);
+            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        }
+    }
+    if (!options.screenshot.empty()) {
+        std::string error = "no renderer in this run";
+        if (!presenter || !presenter->SaveScreenshot(options.screenshot, error)) {
+            std::fprintf(stderr, "tallytown: screenshot %s failed: %s\n", options.screenshot.c_str(), error.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace tt

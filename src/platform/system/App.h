@@ -1,0 +1,33 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "platform/system/Options.h"
+#include "platform/core/Presenter.h"
+
+namespace tt {
+
+class Engine;
+
+// The process: command line, log, settings, the engine and the main loop (real time with a
+// window, or fixed frame time headless), and automation by script or control.
+class App {
+public:
+    struct Hooks {
+        std::function<void()> registerScenes;
+        std::function<void(Engine&, const Options&)> installSystems;
+        // May return null (headless runs without a renderer).
+        std::function<std::unique_ptr<Presenter>(const Options&)> makePresenter;
+    };
+
+    static int Main(int argc, const char* const* argv, const Hooks& hooks);
+
+private:
+    static int Run(const Options& options, const Hooks& hooks);
+    static int RunScript(Engine& engine, const Options& options);
+    static int RunControl(Engine& engine);
+    static int RunLoop(Engine& engine, const Options& options);
+    static std::string DefaultDataDir();
+};
+
+}  // namespace tt

@@ -1,0 +1,28 @@
+#include "platform/system/PlatformHooks.h"
+
+#include "platform/anim/AnimationSystem.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/render/HeadlessPresenter.h"
+#include "platform/core/Log.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/SdlPresenter.h"
+
+namespace tt {
+
+void InstallPlatformSystems(Engine& engine, const Options& options) {
+    engine.AddSystem(std::make_unique<AnimationSystem>());
+    engine.AddSystem(std::make_unique<AudioSystem>(options.headless || options.mute));
+    engine.AddSystem(std::make_unique<PhysicsWorld>());
+}
+
+std::unique_ptr<Presenter> CreatePresenter(const Options& options) {
+    if (!options.headless) {
+        std::string error;
+        if (auto window = SdlPresenter::Create(options, error)) return window;
+        Log::Error("no window (" + error + "); running headless");
+    }
+    return std::make_unique<HeadlessPresenter>(options.width, options.height);
+}
+
+}  // namespace tt
