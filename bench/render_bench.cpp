@@ -9,7 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/HeadlessPresenter.h"
 #include "platform/input/Input.h"
-#include "platform/system/PlatformHooks.h"
+#include "platform/host/PlatformHooks.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/render/Renderer.h"
 #include "platform/core/SceneManager.h"

@@ -1,5 +1,5 @@
-#include "platform/system/App.h"
-#include "platform/system/PlatformHooks.h"
+#include "platform/host/App.h"
+#include "platform/host/PlatformHooks.h"
 #include "scenes/SceneRegistry.h"
 
 int main(int argc, char** argv) {

@@ -8,7 +8,7 @@
 #include "platform/core/GameTime.h"
 #include "platform/input/Input.h"
 #include "platform/core/Log.h"
-#include "platform/system/PlatformHooks.h"
+#include "platform/host/PlatformHooks.h"
 #include "platform/system/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/system/Settings.h"

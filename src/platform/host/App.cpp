@@ -1,4 +1,4 @@
-#include "platform/system/App.h"
+#include "platform/host/App.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "platform/system/PlatformHooks.h"
+#include "platform/host/PlatformHooks.h"
 
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
