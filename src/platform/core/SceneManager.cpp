@@ -3,7 +3,6 @@
 #include <map>
 
 #include "platform/core/Log.h"
-#include "platform/ui/UISystem.h"
 #include "platform/core/World.h"
 
 namespace tt {
@@ -45,7 +44,6 @@ bool SceneManager::LoadNow(const std::string& name) {
     World& world = World::Current();
     world.FlushDestroys();
     world.ClearScene();
-    UISystem::Reset();
     for (auto& hook : ClearedHooks()) hook();
     s_active = name;
     Builder builder = it->second;  // a builder may register scenes
@@ -64,7 +62,7 @@ void SceneManager::ProcessPending() {
 
 void SceneManager::Quit() { s_quit = true; }
 
-void SceneManager::ResetForTests() {
+void SceneManager::Reset() {
     s_pending.clear();
     s_quit = false;
     s_active.clear();

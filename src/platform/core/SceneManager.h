@@ -24,7 +24,7 @@ public:
 
     static void Quit();
     static bool QuitRequested() { return s_quit; }
-    static void ResetForTests();  // forgets pending loads and the quit request
+    static void Reset();  // forgets the scene, pending loads and the quit request (a new engine)
 
     // Called after the old scene is gone and before the new one is built.
     static void OnSceneCleared(std::function<void()> fn);

@@ -13,10 +13,11 @@ bool ParseInt(std::string_view s, T& out) {
 }
 }  // namespace
 
-const char* Options::Usage() {
-    return "usage: tallytown [--windowed|--fullscreen] [--size WxH] [--mute] [--data-dir DIR] [--seed N]\n"
-           "                 [--scene NAME] [--headless] [--script FILE | --control] [--frames N]\n"
-           "                 [--screenshot FILE] [--log FILE] [--verbose] [--version] [--help]\n";
+std::string Options::Usage(const std::string& command) {
+    const std::string pad(command.size() + 8, ' ');
+    return "usage: " + command + " [--windowed|--fullscreen] [--size WxH] [--mute] [--data-dir DIR] [--seed N]\n" +
+           pad + "[--scene NAME] [--headless] [--script FILE | --control] [--frames N]\n" + pad +
+           "[--screenshot FILE] [--log FILE] [--verbose] [--version] [--help]\n";
 }
 
 std::optional<Options> Options::Parse(int argc, const char* const* argv, std::string& error) {
