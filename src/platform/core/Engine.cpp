@@ -41,6 +41,7 @@ void Engine::SetPresenter(std::unique_ptr<Presenter> presenter) { presenter_ = s
 void Engine::Frame(double dt) {
     GameTime::BeginFrame(dt);
     const float step = GameTime::deltaTime();
+    SceneManager::SetFrameRunning(true);
     Each([](EngineSystem& s) { s.PointerPhase(); });
     world_.RunStarts();
     Each([step](EngineSystem& s) { s.PhysicsPhase(step); });  // contacts are delivered here too
@@ -50,6 +51,7 @@ void Engine::Frame(double dt) {
     Each([step](EngineSystem& s) { s.TweenPhase(step); });
     Each([step](EngineSystem& s) { s.AnimationPhase(step); });
     world_.FlushDestroys();
+    SceneManager::SetFrameRunning(false);
     SceneManager::ProcessPending();
     Each([step](EngineSystem& s) { s.EndFrame(step); });
     if (presenter_ && drawEnabled) presenter_->Present();

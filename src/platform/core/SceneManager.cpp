@@ -40,8 +40,13 @@ bool SceneManager::LoadNow(const std::string& name) {
         Log::Error("cannot load scene \"" + name + "\": no scene of that name; staying in \"" + s_active + "\"");
         return false;
     }
-    s_pending.clear();
     World& world = World::Current();
+    if (s_frameRunning || world.IsBuilding()) {
+        Log::Error("scene \"" + name + "\" was asked to load at once from inside a frame; it loads at the end of the frame");
+        s_pending = name;
+        return false;
+    }
+    s_pending.clear();
     world.FlushDestroys();
     world.ClearScene();
     for (auto& hook : ClearedHooks()) hook();
@@ -65,6 +70,7 @@ void SceneManager::Quit() { s_quit = true; }
 void SceneManager::Reset() {
     s_pending.clear();
     s_quit = false;
+    s_frameRunning = false;
     s_active.clear();
 }
 
