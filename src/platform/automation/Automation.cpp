@@ -1,5 +1,6 @@
 #include "platform/automation/Automation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/Camera.h"
@@ -22,8 +23,13 @@ void Automation::Frame() {
     engine_.Frame(frameTime_);
 }
 
+long Automation::FramesIn(double seconds) const {
+    if (!(seconds > 0)) return 0;  // also NaN
+    return std::lround(std::min(seconds, ScriptCommand::kMaxSeconds) / frameTime_);
+}
+
 void Automation::Wait(double seconds) {
-    long frames = std::lround(seconds / frameTime_);
+    const long frames = FramesIn(seconds);
     for (long i = 0; i < frames && !SceneManager::QuitRequested(); ++i) Frame();
 }
 
@@ -100,7 +106,7 @@ Automation::Result Automation::DoRelease() {
 }
 
 void Automation::MoveOver(Vec2 from, Vec2 to, double seconds) {
-    long frames = std::max(1L, std::lround(seconds / frameTime_));
+    const long frames = std::max(1L, FramesIn(seconds));
     for (long i = 1; i <= frames; ++i) {
         Input::PointerMove(Lerp(from, to, static_cast<float>(i) / frames));
         Frame();

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -49,6 +50,9 @@ std::string App::DefaultDataDir(const ProductInfo& product) {
 
 int App::Run(const Options& options, const Hooks& hooks) {
     const char* me = hooks.product.command.c_str();
+    // A script is read and checked first, so a typo is reported before a long play-through.
+    std::vector<ScriptCommand> script;
+    if (!options.script.empty() && !ReadScript(options.script, script, me)) return 2;
     if (!options.logFile.empty() && !Log::OpenFile(options.logFile))
         std::fprintf(stderr, "%s: cannot write the log file %s; going on without it\n", me, options.logFile.c_str());
     Log::SetVerbose(options.verbose);
@@ -70,7 +74,7 @@ int App::Run(const Options& options, const Hooks& hooks) {
         if (hooks.makePresenter) engine.SetPresenter(hooks.makePresenter(options));
         SceneManager::LoadNow(options.scene);
         if (!options.script.empty())
-            rc = RunScript(engine, options, me);
+            rc = RunScript(engine, script, options.script);
         else if (options.control)
             rc = RunControl(engine);
         else
@@ -80,34 +84,45 @@ int App::Run(const Options& options, const Hooks& hooks) {
     return rc;
 }
 
-int App::RunScript(Engine& engine, const Options& options, const char* me) {
-    std::ifstream in(options.script);
-    if (!in) {
-        std::fprintf(stderr, "%s: cannot read the script %s\n", me, options.script.c_str());
-        return 2;
+bool App::ReadScript(const std::string& path, std::vector<ScriptCommand>& commands, const char* me) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        std::fprintf(stderr, "%s: cannot read the script %s: it is a folder\n", me, path.c_str());
+        return false;
     }
-    // Parse everything first, so a typo is reported before a long play-through.
-    std::vector<ScriptCommand> commands;
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "%s: cannot read the script %s\n", me, path.c_str());
+        return false;
+    }
     std::string line;
     for (int n = 1; std::getline(in, line); ++n) {
         std::string error;
         auto c = ScriptCommand::Parse(line, error);
         if (!error.empty()) {
-            std::fprintf(stderr, "%s:%d: %s\n", options.script.c_str(), n, error.c_str());
-            return 2;
+            std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), n, error.c_str());
+            return false;
         }
         if (c) {
             c->line = n;
             commands.push_back(*c);
         }
     }
+    if (in.bad()) {
+        std::fprintf(stderr, "%s: cannot read the script %s\n", me, path.c_str());
+        return false;
+    }
+    return true;
+}
+
+int App::RunScript(Engine& engine, const std::vector<ScriptCommand>& commands, const std::string& path) {
     Automation automation(engine);
     for (const ScriptCommand& c : commands) {
         if (SceneManager::QuitRequested()) break;
         Automation::Result r = automation.Execute(c);
         if (c.kind == ScriptCommand::Kind::Dump) std::printf("%s\n", r.json.c_str());
         if (!r.ok) {
-            std::fprintf(stderr, "%s:%d: %s\n", options.script.c_str(), c.line, r.error.c_str());
+            std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), c.line, r.error.c_str());
             return 1;
         }
         if (r.quit) break;

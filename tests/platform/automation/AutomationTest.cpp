@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "EngineFixture.h"
@@ -83,6 +84,38 @@ TEST_F(AutomationTest, MalformedLinesAreErrorsNotCrashes) {
     }
     EXPECT_TRUE(Do("   # a comment").ok);
     EXPECT_TRUE(Do("").ok);
+}
+
+TEST_F(AutomationTest, WaitsAndDragsAreBoundedToAnHourOfGameTime) {
+    struct Case {
+        const char* line;
+        const char* error;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"wait 3600", ""},
+        {"wait 0", ""},
+        {"drag A to B over 3600", ""},
+        {"wait 3600.5", "wait needs 0 to 3600 seconds, got \"3600.5\""},
+        {"wait 1e9", "wait needs 0 to 3600 seconds"},
+        {"wait 1e19", "wait needs 0 to 3600 seconds"},
+        {"wait -0.5", "wait needs 0 to 3600 seconds"},
+        {"wait nan", "expected a number of seconds, got \"nan\""},
+        {"wait inf", "expected a number of seconds, got \"inf\""},
+        {"drag A to B over 1e19", "drag needs 0 to 3600 seconds"},
+        {"drag A to B over -1", "drag needs 0 to 3600 seconds"},
+        {"drag A to B over -nan", "expected a number of seconds"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto parsed = ScriptCommand::Parse(c.line, error);
+        EXPECT_EQ(parsed.has_value(), !*c.error) << c.line;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.line << " -> " << error;
+    }
+    // Called directly, a span that is no span advances nothing.
+    const double before = GameTime::time();
+    automation->Wait(std::nan(""));
+    automation->Wait(-5);
+    EXPECT_EQ(GameTime::time(), before);
 }
 
 TEST_F(AutomationTest, WaitAdvancesGameTimeAndDumpDescribesTheTree) {
