@@ -82,6 +82,9 @@ TEST_F(AutomationTest, MalformedLinesAreErrorsNotCrashes) {
         EXPECT_FALSE(r.ok) << line;
         EXPECT_FALSE(r.error.empty()) << line;
     }
+    // The answer names the bad line's bytes without breaking its JSON.
+    EXPECT_EQ(Do("tap \xc3\x28").json,
+              "{\"ok\":false,\"error\":\"no object named \\\"\\ufffd(\\\" in scene \\\"sandbox\\\"\"}");
     EXPECT_TRUE(Do("   # a comment").ok);
     EXPECT_TRUE(Do("").ok);
 }
