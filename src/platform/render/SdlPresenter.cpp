@@ -1,7 +1,6 @@
 #include "platform/render/SdlPresenter.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 #include <initializer_list>
@@ -10,6 +9,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/core/Log.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Screen.h"
 
@@ -220,10 +220,7 @@ bool SdlPresenter::SaveScreenshot(const std::string& path, std::string& error) {
     bool ok = s && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
     if (!ok) error = std::string("cannot read the frame back: ") + SDL_GetError();
     Show();
-    if (ok && IMG_SavePNG(s, path.c_str()) != 0) {
-        error = "cannot write " + path + ": " + IMG_GetError();
-        ok = false;
-    }
+    if (ok) ok = PngFile::Save(s, path, error);
     if (s) SDL_FreeSurface(s);
     return ok;
 }
