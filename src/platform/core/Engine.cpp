@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include "platform/core/GameTime.h"
+#include "platform/core/Log.h"
 #include "platform/core/Routines.h"
 #include "platform/core/SceneManager.h"
 
@@ -56,6 +57,7 @@ void Engine::Frame(double dt) {
     Each([step](EngineSystem& s) { s.EndFrame(step); });
     if (presenter_ && drawEnabled) presenter_->Present();
     Each([](EngineSystem& s) { s.InputPhase(); });
+    Log::Flush();
 }
 
 }  // namespace tt
