@@ -11,6 +11,12 @@ const char* const kRatedKey = "hasRated";
 
 std::string ProgressRecords::StarKey(int activityIndex) { return "numstars" + std::to_string(activityIndex); }
 
+std::vector<Settings::Range> ProgressRecords::StoredRanges() {
+    std::vector<Settings::Range> ranges;
+    for (int i = 0; i < kActivityCount; ++i) ranges.push_back({StarKey(i), 0, kMaxStarsPerActivity});
+    return ranges;
+}
+
 int ProgressRecords::StoredStars(int activityIndex) { return Settings::GetInt(StarKey(activityIndex), 0); }
 
 bool ProgressRecords::UpdateStarRecord(const std::string& key, int numStars) {

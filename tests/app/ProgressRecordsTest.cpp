@@ -20,6 +20,7 @@ protected:
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
+        Settings::SetRanges(ProgressRecords::StoredRanges());  // as the product declares them
         Settings::Open(dir.string());
     }
     void TearDown() override {
@@ -84,8 +85,11 @@ TEST_F(ProgressRecordsTest, TheStarTotalStaysSaneWhateverTheFileHolds) {
                   std::to_string(c.total) + "/25");
     }
     WriteFile("numstars0=-7\n");
-    EXPECT_EQ(ProgressRecords::StoredStars(0), -7) << "the odd value itself is left alone";
+    EXPECT_EQ(ProgressRecords::StoredStars(0), 0) << "clamped into 0..5 when read";
     EXPECT_TRUE(ProgressRecords::UpdateStarRecord(0, 1)) << "any real result beats a negative record";
+    WriteFile("numstars0=9\n");
+    EXPECT_TRUE(ProgressRecords::UpdateStarRecord(0, 5)) << "a stored 9 no longer blocks a real 5";
+    EXPECT_EQ(OnDisk("numstars0"), 5);
 }
 
 TEST_F(ProgressRecordsTest, TheRatingFlagIsWrittenOnce) {

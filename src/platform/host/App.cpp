@@ -58,8 +58,8 @@ int App::Run(const Options& options, const Hooks& hooks) {
     Log::SetVerbose(options.verbose);
     Random::Seed(options.seed ? *options.seed
                               : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    Settings::Open(options.dataDir.empty() ? DefaultDataDir(hooks.product) : options.dataDir);
     hooks.product.Apply();
+    Settings::Open(options.dataDir.empty() ? DefaultDataDir(hooks.product) : options.dataDir);
 
     if (hooks.registerScenes) hooks.registerScenes();
     if (!SceneManager::IsRegistered(options.scene)) {
