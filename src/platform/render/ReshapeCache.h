@@ -16,6 +16,8 @@ namespace tt {
 // once a frame is drawn without it.
 class ReshapeCache {
 public:
+    static constexpr int kMaxSide = 4096;  // bigger boxes are drawn directly
+
     explicit ReshapeCache(SDL_Renderer* renderer);
     ~ReshapeCache();
     ReshapeCache(const ReshapeCache&) = delete;
