@@ -116,7 +116,10 @@ Vec2 SpriteLibrary::ReadSize(const std::string& sprite, const std::string& path)
     const bool svg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
     const Vec2 units = svg ? ReadSvgSize(path, ok) : ReadPngSize(path, ok);
     if (!ok) {
-        ReportOnce(sprite, "cannot read the size of " + path);
+        // SDL_image leaks what it parsed of an SVG without a size, and a picture of no known
+        // size cannot be placed anyway.
+        ReportOnce(sprite, "cannot read the size of " + path + "; drawn as a placeholder");
+        g_paths[sprite].clear();
         return {1, 1};
     }
     // Drawing a header's claim of a billion pixels would ask for all the memory there is.

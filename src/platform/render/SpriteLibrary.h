@@ -7,8 +7,9 @@ namespace tt {
 
 // Finds sprite files by name ("archery/balloon_red" -> assets/sprites/archery/balloon_red.svg
 // or .png) and knows their natural size: 100 SVG viewBox units (or PNG pixels) per world unit.
-// Sizes are read from the file header only, so headless runs need no rasteriser. A header that
-// claims more than kMaxUnits a side makes the sprite unusable: it is drawn as a placeholder.
+// Sizes are read from the file header only, so headless runs need no rasteriser. A header
+// without a readable size, or one that claims more than kMaxUnits a side, makes the sprite
+// unusable: it is drawn as a placeholder.
 class SpriteLibrary {
 public:
     static constexpr float kUnitsPerWorldUnit = 100;
