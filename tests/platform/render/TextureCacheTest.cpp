@@ -113,6 +113,26 @@ TEST_F(TextureCacheTest, InAWindowAHeldSizeStandsInWhileTheRightOneIsMade) {
     EXPECT_EQ(Rasterised(), 4u);
 }
 
+// A sprite whose file goes away while the game runs fails on the raster worker: it is reported
+// once, and the worker's thread leaves nothing of SDL's behind (the suite checks for leaks).
+TEST_F(TextureCacheTest, InAWindowASpriteThatFailsOnTheWorkerIsReportedOnceAndLeavesNoLeak) {
+    AddSprite("test/red", Solid("#ff0000"));
+    MakeCamera(Color::Rgb(0x000000));
+    GameObject* go = SpriteAt("test/red", {0, 0}, 1);
+    Draw();
+    presenter->renderer()->SetLazyRasterising(true);
+    std::filesystem::remove(assets_ / "sprites" / "test" / "red.svg");
+    go->SetLocalScale({6, 6, 1});
+    SDL_Surface* s = nullptr;
+    for (int i = 0; i < 500 && LinesMentioning("cannot draw") == 0; ++i) {
+        SDL_Delay(2);
+        s = Draw();
+    }
+    s = Draw();
+    EXPECT_EQ(LinesMentioning("cannot draw"), 1);
+    EXPECT_TRUE(IsPlaceholder(WorldPixel(s, {0, 0}))) << Show(WorldPixel(s, {0, 0}));
+}
+
 TEST_F(TextureCacheTest, ACopyAtTheDrawnSizeLooksExactlyLikeTheSpriteDrawnScaled) {
     AddSprite("test/rings", "<circle cx=\"50\" cy=\"50\" r=\"44\" fill=\"#3a7bd5\" opacity=\"0.7\"/>"
                             "<circle cx=\"50\" cy=\"50\" r=\"20\" fill=\"none\" stroke=\"#f5d742\" stroke-width=\"6\"/>");
@@ -187,8 +207,8 @@ TEST_F(TextureCacheTest, UnreadableFileIsReportedOnceByNameAndDrawnAsAPlaceholde
     EXPECT_TRUE(IsPlaceholder(WorldPixel(s, {0, 0}))) << Show(WorldPixel(s, {0, 0}));
 }
 
-// A header may claim any size; the game never asks for memory on its word.
-TEST_F(TextureCacheTest, AnAbsurdClaimedSizeIsDrawnAsAPlaceholderWithOneLine) {
+// A header may claim any size, or none; the game never asks for memory on its word.
+TEST_F(TextureCacheTest, AHeaderWithoutAUsableSizeIsDrawnAsAPlaceholderWithOneLine) {
     auto png = [](uint32_t w, uint32_t h) {
         std::string s("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
         for (uint32_t v : {w, h})
@@ -207,6 +227,7 @@ TEST_F(TextureCacheTest, AnAbsurdClaimedSizeIsDrawnAsAPlaceholderWithOneLine) {
         {"test/wide.svg", svg("0 0 100000 100")},
         {"test/huge.png", png(100000, 100000)},
         {"test/negative.png", png(0x80000000u, 0x80000000u)},
+        {"test/sizeless.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\">" + Solid("#ff0000") + "</svg>"},
     };
     MakeCamera(Color::Rgb(0x000000));
     for (const auto& c : cases) {
