@@ -1,6 +1,9 @@
 #include "app/GameOverScreenScript.h"
 
 #include "app/AdBannerController.h"
+#include "app/ProgressRecords.h"
+#include "platform/automation/Invariants.h"
+#include "platform/core/World.h"
 #include "audio/SoundManager.h"
 #include "platform/ui/Button.h"
 #include "platform/core/GameObject.h"
@@ -13,11 +16,20 @@ namespace {
 constexpr float kFirstStarDelay = 0.35f;
 constexpr float kStarStagger = 0.3f;
 constexpr float kStarPopTime = 0.45f;
+
+const Invariants::Rule kStarsInRange{"", "a game-over panel shows 0 to 5 stars", [] {
+    if (!World::HasCurrent()) return std::string();
+    for (GameOverScreenScript* panel : World::Current().FindObjectsOfType<GameOverScreenScript>(false))
+        if (panel->shownStars < 0 || panel->shownStars > ProgressRecords::kMaxStarsPerActivity)
+            return "it was given " + std::to_string(panel->shownStars);
+    return std::string();
+}};
 }  // namespace
 
 void GameOverScreenScript::Awake() { gameObject()->SetActive(false); }
 
 void GameOverScreenScript::ShowGameoverscreen(int numstars, int score) {
+    shownStars = numstars;
     gameObject()->SetActive(true);
     for (int i = 0; i < static_cast<int>(stars.size()); ++i)
         if (GameObject* star = stars[i].get()) {

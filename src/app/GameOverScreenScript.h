@@ -27,6 +27,7 @@ public:
     Ref<Button> backToMenuButton;
     // Optional: a chime as each star pops in.
     const AudioClip* StarSFX = nullptr;
+    int shownStars = 0;  // what the last ShowGameoverscreen was given
 
     void Awake() override;
 

@@ -2,12 +2,23 @@
 
 #include <algorithm>
 
+#include "platform/automation/Invariants.h"
 #include "platform/system/Settings.h"
 
 namespace tt {
 namespace {
 const char* const kRatedKey = "hasRated";
-}
+
+const Invariants::Rule kRecordsInRange{"", "star records hold 0 to 5", [] {
+    std::string wrong;
+    for (int i = 0; i < ProgressRecords::kActivityCount; ++i) {
+        const int stars = ProgressRecords::StoredStars(i);
+        if (stars < 0 || stars > ProgressRecords::kMaxStarsPerActivity)
+            wrong += (wrong.empty() ? "" : ", ") + ProgressRecords::StarKey(i) + " = " + std::to_string(stars);
+    }
+    return wrong;
+}};
+}  // namespace
 
 std::string ProgressRecords::StarKey(int activityIndex) { return "numstars" + std::to_string(activityIndex); }
 
