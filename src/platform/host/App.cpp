@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/automation/Automation.h"
+#include "platform/host/MonkeyHarness.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameTime.h"
 #include "platform/input/Input.h"
@@ -36,6 +37,7 @@ int App::Main(int argc, const char* const* argv, const Hooks& hooks) {
         std::printf("%s %s\n", product.command.c_str(), TT_VERSION);
         return 0;
     }
+    if (!options->monkey.empty()) options->scene = options->monkey;
     if (options->scene.empty()) options->scene = product.firstScene;
     options->title = product.title;
     return Run(*options, hooks);
@@ -59,7 +61,8 @@ int App::Run(const Options& options, const Hooks& hooks) {
     Random::Seed(options.seed ? *options.seed
                               : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     hooks.product.Apply();
-    Settings::Open(options.dataDir.empty() ? DefaultDataDir(hooks.product) : options.dataDir);
+    // The monkey's runs keep their records in memory.
+    if (options.monkey.empty()) Settings::Open(options.dataDir.empty() ? DefaultDataDir(hooks.product) : options.dataDir);
 
     if (hooks.registerScenes) hooks.registerScenes();
     if (!SceneManager::IsRegistered(options.scene)) {
@@ -67,12 +70,12 @@ int App::Run(const Options& options, const Hooks& hooks) {
         return 2;
     }
 
+    if (!options.monkey.empty()) return RunMonkey(options, hooks);
+
     int rc = 0;
     {
         Engine engine;
-        if (hooks.installSystems) hooks.installSystems(engine, options);
-        if (hooks.makePresenter) engine.SetPresenter(hooks.makePresenter(options));
-        SceneManager::LoadNow(options.scene);
+        BuildEngine(engine, options, hooks, options.scene);
         if (!options.script.empty())
             rc = RunScript(engine, script, options.script);
         else if (options.control)
@@ -82,6 +85,19 @@ int App::Run(const Options& options, const Hooks& hooks) {
     }
     Log::Close();
     return rc;
+}
+
+void App::BuildEngine(Engine& engine, const Options& options, const Hooks& hooks, const std::string& scene) {
+    if (hooks.installSystems) hooks.installSystems(engine, options);
+    if (hooks.makePresenter) engine.SetPresenter(hooks.makePresenter(options));
+    SceneManager::LoadNow(scene);
+}
+
+int App::RunMonkey(const Options& options, const Hooks& hooks) {
+    MonkeyHarness::Tally t = MonkeyHarness::Run(options, hooks);
+    std::printf("%s\n", t.Summary(options.monkey, options.seed.value_or(1)).c_str());
+    Log::Close();
+    return t.Clean() ? 0 : 1;
 }
 
 bool App::ReadScript(const std::string& path, std::vector<ScriptCommand>& commands, const char* me) {

@@ -26,6 +26,8 @@ public:
     };
 
     static int Main(int argc, const char* const* argv, const Hooks& hooks);
+    // Installs the systems and the presenter and loads the scene: a run's engine, ready.
+    static void BuildEngine(Engine& engine, const Options& options, const Hooks& hooks, const std::string& scene);
 
 private:
     static int Run(const Options& options, const Hooks& hooks);
@@ -33,6 +35,7 @@ private:
     static int RunScript(Engine& engine, const std::vector<ScriptCommand>& commands, const std::string& path);
     static int RunControl(Engine& engine);
     static int RunLoop(Engine& engine, const Options& options, const char* me);
+    static int RunMonkey(const Options& options, const Hooks& hooks);
     static std::string DefaultDataDir(const ProductInfo& product);
 };
 
