@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/core/JsonWriter.h"
+#include "platform/core/Ref.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/automation/SceneDump.h"
 #include "platform/core/SceneManager.h"
@@ -117,12 +118,13 @@ Automation::Result Automation::DoDrag(const ScriptCommand& c) {
     Vec2 from, to;
     Result r = Target(c.args[0], from);
     if (!r.ok) return r;
-    GameObject* dest = Resolve(c.args[1]);
+    // By handle: the press may remove the destination (a pop, a scene change).
+    Ref<GameObject> dest = Resolve(c.args[1]);
     if (!dest) return Fail("no object named \"" + c.args[1] + "\" in scene \"" + SceneManager::activeSceneName() + "\"");
     Input::PointerDown(from);
     Frame();
-    // The destination may move while dragging (a train); aim at where it is now.
-    to = *ScreenPointOf(dest);
+    // The destination may move while dragging (a train); aim at where it is now, or stay put.
+    to = dest ? *ScreenPointOf(dest.get()) : from;
     MoveOver(from, to, c.number);
     Input::PointerUp(to);
     Frame();

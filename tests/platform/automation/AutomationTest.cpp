@@ -3,6 +3,8 @@
 
 #include "EngineFixture.h"
 #include "platform/automation/SceneDump.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/dev/SandboxController.h"
 #include "scenes/dev/SandboxScene.h"
@@ -130,6 +132,26 @@ TEST_F(AutomationTest, WaitAdvancesGameTimeAndDumpDescribesTheTree) {
                               "\"interactable\":true", "\"sprite\":\"ui/star_full\"", "\"text\":\"Taps : 0\"",
                               "\"components\":[\"SpriteRenderer\",\"SceneTween\"]", "\"tween\":\"bump:scale\""})
         EXPECT_NE(dump.find(piece), std::string::npos) << piece;
+}
+
+// Pressing the start of a drag may remove its destination (a pop, a scene change); the drag
+// then ends where the finger is instead of aiming at an object that is gone.
+TEST_F(AutomationTest, ADragWhoseDestinationGoesOnPressEndsWhereTheFingerIs) {
+    GameObject* canvas = world().Find("Canvas");
+    auto box = [&](const char* name, float x) {
+        GameObject* go = world().Create(name, canvas);
+        auto* rt = go->AddComponent<RectTransform>();
+        rt->SetAnchor({0.5f, 0.5f});
+        rt->anchoredPosition = {x, -250};
+        rt->sizeDelta = {120, 120};
+        return go;
+    };
+    box("Goal", 300);
+    Button* source = box("Source", -300)->AddComponent<Button>();
+    source->onPress.push_back(Action::Free("RemoveGoal", [this] { world().Destroy(world().Find("Goal")); }));
+    auto r = Do("drag Source to Goal over 0.2");
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(world().Find("Goal"), nullptr);
 }
 
 TEST_F(AutomationTest, ReloadButtonRebuildsTheSceneAtTheEndOfTheFrame) {
