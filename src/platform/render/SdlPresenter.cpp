@@ -2,12 +2,11 @@
 
 #include <SDL.h>
 
-#include <cstring>
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
 #include "platform/input/Input.h"
+#include "platform/render/GpuProbe.h"
 #include "platform/core/Log.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
@@ -15,20 +14,6 @@
 
 namespace tt {
 namespace {
-// OpenGL without a GPU (Mesa's llvmpipe, Windows' GDI Generic): every frame costs the CPU
-// a whole window, while SDL's software renderer redraws only what changed.
-bool OpenGlWithoutGpu(SDL_Renderer* r) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
-    using GetString = const unsigned char* (*)(unsigned);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const auto* name = getString ? reinterpret_cast<const char*>(getString(0x1F01)) : nullptr;  // GL_RENDERER
-    if (!name) return false;
-    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "GDI Generic", "SwiftShader"})
-        if (std::strstr(name, soft)) return true;
-    return false;
-}
-
 Key KeyOf(SDL_Keycode k) {
     switch (k) {
         case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Back;
@@ -54,6 +39,10 @@ bool SdlPresenter::Open(const Options& options, std::string& error) {
     // Without a GPU renderer SDL would otherwise hand each software frame to an OpenGL texture,
     // which costs a whole-window upload and draw per frame and ignores partial updates.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    // One renderer for the window's life: a GPU one only where there is a GPU (or a driver was
+    // asked for by name), else SDL's software renderer, with no OpenGL driver ever loaded.
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool gpu = (asked && *asked) || GpuProbe::HasGpu();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return false;
@@ -68,12 +57,8 @@ bool SdlPresenter::Open(const Options& options, std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
-    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (sdl_ && !(asked && *asked) && OpenGlWithoutGpu(sdl_)) {
-        SDL_DestroyRenderer(sdl_);
-        sdl_ = nullptr;
-    }
+    if (gpu)
+        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl_) {
         error = std::string("cannot make a renderer: ") + SDL_GetError();
