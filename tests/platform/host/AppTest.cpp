@@ -53,5 +53,14 @@ TEST_F(AppTest, AScriptThatCannotBeReadIsAnErrorNotASilentSuccess) {
     EXPECT_EQ(Main({"--script", Write("long.tts", "wait 1e9\n")}), 2) << "refused before it runs";
 }
 
+TEST_F(AppTest, TheMonkeyPlaysOnItsOwnAndAnswersWithItsCount) {
+    EXPECT_EQ(Main({"--monkey", "sandbox", "--script", Write("ok.tts", "wait 0.1\n")}), 2);
+    EXPECT_EQ(Main({"--monkey", "sandbox", "--control"}), 2);
+    EXPECT_EQ(Main({"--monkey", "sandbox", "--inputs", "0"}), 2);
+    EXPECT_EQ(Main({"--monkey", "nowhere"}), 2);
+    EXPECT_EQ(Main({"--monkey", "sandbox", "--inputs", "30", "--seed", "3"}), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "settings.ini")) << "its runs keep their records in memory";
+}
+
 }  // namespace
 }  // namespace tt::test
