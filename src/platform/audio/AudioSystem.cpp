@@ -20,16 +20,21 @@ SoundBank& AudioSystem::Bank() {
 
 const AudioClip* AudioSystem::Clip(std::string_view name) { return Bank().Get(name); }
 
-AudioSystem::AudioSystem(bool silent) : device_(std::make_unique<AudioDevice>(SharedMixer())) {
+AudioSystem::AudioSystem(bool silent, Voice::Preparation voice)
+    : device_(std::make_unique<AudioDevice>(SharedMixer())) {
     SharedMixer().StopAll();
     SharedMixer().SetMuted(false);
     device_->Open(silent);
+    Voice::Start(voice);
 }
 
 AudioSystem::~AudioSystem() {
+    Voice::Shutdown();  // the worker thread ends before the device does
     SharedMixer().StopAll();
     device_->Close();
 }
+
+void AudioSystem::OnSceneCleared() { Voice::ClearQueue(); }
 
 bool AudioSystem::IsSilent() const { return device_->IsSilent(); }
 
@@ -42,6 +47,7 @@ void AudioSystem::EndFrame(float dt) {
         wasForeground_ = foreground;
     }
     SharedMixer().Advance(dt);
+    Voice::Update();
 }
 
 }  // namespace tt

@@ -12,7 +12,9 @@ namespace tt {
 
 void InstallPlatformSystems(Engine& engine, const Options& options) {
     engine.AddSystem(std::make_unique<AnimationSystem>());
-    engine.AddSystem(std::make_unique<AudioSystem>(options.headless || options.mute));
+    // Headless runs prepare lines in step with game time, so scripts hear them deterministically.
+    const auto voice = options.headless ? Voice::Preparation::Inline : Voice::Preparation::Worker;
+    engine.AddSystem(std::make_unique<AudioSystem>(options.headless || options.mute, voice));
     engine.AddSystem(std::make_unique<PhysicsWorld>());
 }
 
