@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/audio/Voice.h"
 #include "platform/render/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -162,6 +163,10 @@ Automation::Result Automation::DoExpect(const ScriptCommand& c) {
     if (what == "scene") {
         const std::string& now = SceneManager::activeSceneName();
         return now == c.args[1] ? Ok() : Fail("expected scene \"" + c.args[1] + "\", saw \"" + now + "\"");
+    }
+    if (what == "speech") {
+        const std::string& now = Voice::Speaking();
+        return now == c.args[1] ? Ok() : Fail("expected speech \"" + c.args[1] + "\", heard \"" + now + "\"");
     }
     if (what == "setting") {
         std::string seen = Settings::HasKey(c.args[1]) ? std::to_string(Settings::GetInt(c.args[1], 0)) : "(unset)";

@@ -1,5 +1,6 @@
 #include "platform/automation/SceneDump.h"
 
+#include "platform/audio/Voice.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/GameTime.h"
 #include "platform/core/JsonWriter.h"
@@ -53,6 +54,7 @@ std::string SceneDump::Json(bool includeScene) {
     out.Field("ok", true);
     if (includeScene) out.Field("scene", SceneManager::activeSceneName());
     out.Field("time", GameTime::time());
+    out.Field("speech", Voice::Speaking());
     out.Key("objects").BeginArray();
     for (GameObject* root : World::Current().Roots())
         if (!root->IsTemplate()) WriteTree(out, root);

@@ -6,8 +6,9 @@ namespace tt {
 class GameObject;
 class JsonWriter;
 
-// The scene tree as JSON for automation: every live object with its path, name, tag,
-// activity, world transform, bounds and components (with bound operation names).
+// The scene tree as JSON for automation: the line the voice is saying, and every live object
+// with its path, name, tag, activity, world transform, bounds and components (with bound
+// operation names).
 class SceneDump {
 public:
     static std::string Json(bool includeScene = true);
