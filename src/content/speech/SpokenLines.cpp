@@ -45,7 +45,9 @@ bool StartsSentence(const std::string& text, std::size_t at) {
 std::string Fill(std::string text, std::initializer_list<int> numbers) {
     int index = 0;
     for (int n : numbers) {
-        const std::string mark = "{" + std::to_string(index++) + "}";
+        std::string mark = "{";  // built in steps: GCC 12 warns falsely on "{" + string
+        mark += std::to_string(index++);
+        mark += '}';
         for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark)) {
             std::string words = SpokenLines::NumberWords(n);
             if (StartsSentence(text, at)) words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));
