@@ -146,6 +146,11 @@ int App::RunLoop(Engine& engine, const Options& options, const char* me) {
             if (!presenter->IsForeground()) dt = 0;  // minimised or in the background: time stands still
         }
         engine.Frame(dt);
+        if (frame == 0 && realTime) {
+            // On the steady clock (CLOCK_MONOTONIC), so a launcher can tell how long start-up took.
+            const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+            Log::Line("start-up: first frame on screen at " + std::to_string(now));
+        }
         if (realTime) {
             // Present() waits for vsync where the renderer has it; this caps the rest near 60 fps.
             auto spent = std::chrono::steady_clock::now() - last;
