@@ -210,12 +210,18 @@ void SdlPresenter::Show() {
     if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
-void SdlPresenter::Present() {
-    if (minimised_) return;
+bool SdlPresenter::Present() {
+    if (minimised_) return false;
     list_.Build();
-    if (!redraw_ && !renderer_->NeedsAnotherFrame() && list_ == shown_) return;
+    if (!redraw_ && !renderer_->NeedsAnotherFrame() && list_ == shown_) return false;
     DrawNow();
     Show();
+    return true;
+}
+
+void SdlPresenter::WaitForInput(double seconds) {
+    const int ms = static_cast<int>(seconds * 1000);
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);  // the event stays queued for PumpEvents
 }
 
 bool SdlPresenter::SaveScreenshot(const std::string& path, std::string& error) {
