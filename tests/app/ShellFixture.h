@@ -19,7 +19,7 @@ class ShellFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        SceneManager::ResetForTests();
+        SceneManager::Reset();
         GameManager::ResetForTests();
         MenuManager::ResetForTests();
         SoundManager::ResetForTests();
@@ -30,7 +30,7 @@ protected:
     void TearDown() override {
         EngineFixture::TearDown();
         SoundManager::ResetForTests();
-        SceneManager::ResetForTests();
+        SceneManager::Reset();
     }
 
     void Load(const std::string& scene) {

@@ -5,7 +5,10 @@
 #include <memory>
 
 #include "app/ShellFixture.h"
-#include "audio/FakeVoice.h"
+#include "platform/audio/FakeVoice.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/Mixer.h"
 #include "platform/audio/Voice.h"
 
 namespace tt::test {
@@ -65,6 +68,25 @@ TEST_F(SpeechTest, TheVoiceSettingIsOnByDefaultStoredAndSilencesEveryLine) {
     EXPECT_EQ(Voice::Speaking(), "You got two stars!");
     Speech::SetVoiceOn(true);
     EXPECT_EQ(Settings::GetInt(Speech::kVoiceSetting, -1), 1);
+}
+
+// The game's music and the voice share the mixer: the tune dips under the words.
+TEST_F(SpeechTest, TheGamesMusicDucksWhileALineIsSaid) {
+    const AudioClip tune("tune", std::vector<float>(Mixer::kSampleRate, 0.4f));
+    SoundManager::SetBGMVolume(1);
+    SoundManager::PlayBGM(&tune);
+    Frames(1);
+    Mixer& mixer = AudioSystem::SharedMixer();
+    std::vector<float> block(2 * 4096);
+    mixer.Render(block.data(), 1024);
+    EXPECT_NEAR(block[2 * 1000], 0.4f, 1e-4f);
+
+    Voice::Prepare("a long line to say");
+    Voice::Speak("a long line to say");
+    mixer.Render(block.data(), 4096);  // past the duck's glide
+    mixer.Render(block.data(), 1024);
+    EXPECT_NEAR(block[2 * 1000], 0.4f * Mixer::kDuckGain + FakeVoice::kLevel, 1e-4f);
+    SoundManager::StopBGM();
 }
 
 }  // namespace

@@ -45,9 +45,8 @@ bool StartsSentence(const std::string& text, std::size_t at) {
 std::string Fill(std::string text, std::initializer_list<int> numbers) {
     int index = 0;
     for (int n : numbers) {
-        std::string mark = "{";  // built in steps: GCC 12 warns falsely on "{" + string
-        mark += std::to_string(index++);
-        mark += '}';
+        std::string mark(1, '{');
+        mark.append(std::to_string(index++)).push_back('}');
         for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark)) {
             std::string words = SpokenLines::NumberWords(n);
             if (StartsSentence(text, at)) words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/audio/Voice.h"
 #include "platform/render/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -21,7 +20,6 @@ Automation::Automation(Engine& engine, double frameTime) : engine_(engine), fram
 
 void Automation::Frame() {
     engine_.Frame(frameTime_);
-    Input::BeginFrame();
 }
 
 void Automation::Wait(double seconds) {
@@ -165,7 +163,7 @@ Automation::Result Automation::DoExpect(const ScriptCommand& c) {
         return now == c.args[1] ? Ok() : Fail("expected scene \"" + c.args[1] + "\", saw \"" + now + "\"");
     }
     if (what == "speech") {
-        const std::string& now = Voice::Speaking();
+        const std::string now = SceneDump::Speech();
         return now == c.args[1] ? Ok() : Fail("expected speech \"" + c.args[1] + "\", heard \"" + now + "\"");
     }
     if (what == "setting") {

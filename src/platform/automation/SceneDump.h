@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace tt {
@@ -13,6 +14,11 @@ class SceneDump {
 public:
     static std::string Json(bool includeScene = true);
     static void WriteObject(JsonWriter& out, const GameObject* go);
+
+    // The line being spoken, for `dump` and `expect speech`. The host wires the voice in:
+    // automation reads the screen and does not link the audio room. Empty until then.
+    static void SetSpeechSource(std::function<std::string()> source);
+    static std::string Speech();
 };
 
 }  // namespace tt

@@ -6,8 +6,7 @@
 #include <memory>
 
 #include "EngineFixture.h"
-#include "audio/FakeVoice.h"
-#include "audio/SoundManager.h"
+#include "platform/audio/FakeVoice.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/FliteSynthesiser.h"
@@ -115,27 +114,6 @@ TEST_F(VoiceTest, SwitchedOffItStopsAndSaysNothing) {
     EXPECT_EQ(Voice::Speaking(), "");
     Voice::SetEnabled(true);
     EXPECT_TRUE(Voice::Speak("hello"));
-}
-
-// The game's music and the voice share the mixer: the tune dips under the words.
-TEST_F(VoiceTest, MusicDucksWhileALineIsSaid) {
-    const AudioClip tune("tune", std::vector<float>(Mixer::kSampleRate, 0.4f));
-    SoundManager::ResetForTests();
-    SoundManager::SetBGMVolume(1);
-    SoundManager::PlayBGM(&tune);
-    Frames(1);
-    Mixer& mixer = AudioSystem::SharedMixer();
-    std::vector<float> block(2 * 4096);
-    mixer.Render(block.data(), 1024);
-    EXPECT_NEAR(block[2 * 1000], 0.4f, 1e-4f);
-
-    Voice::Prepare("a long line to say");
-    Voice::Speak("a long line to say");
-    mixer.Render(block.data(), 4096);  // past the duck's glide
-    mixer.Render(block.data(), 1024);
-    EXPECT_NEAR(block[2 * 1000], 0.4f * Mixer::kDuckGain + FakeVoice::kLevel, 1e-4f);
-    SoundManager::StopBGM();
-    SoundManager::ResetForTests();
 }
 
 TEST(VoiceCache, KeepsToItsBudgetDroppingTheLeastRecentlyUsedWithoutCuttingAHeldClip) {
