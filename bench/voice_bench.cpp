@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "app/TallyTownProduct.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/FliteSynthesiser.h"
 #include "platform/audio/SpokenClip.h"
@@ -10,6 +11,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/host/PlatformHooks.h"
 #include "platform/system/Options.h"
+#include "platform/system/Random.h"
 #include "scenes/SceneRegistry.h"
 
 namespace tt {
@@ -38,7 +40,9 @@ void BM_CacheAfterArcheryGame(benchmark::State& state) {
         Options headless;
         headless.headless = true;
         InstallPlatformSystems(engine, headless);
+        TallyTownProduct().Apply();
         RegisterAllScenes();
+        Random::Seed(7);  // the same rounds every run, as the play-through scripts
         Voice::ClearCache();
         SceneManager::LoadNow("archery");
         Automation play(engine);
