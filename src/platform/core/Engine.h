@@ -11,7 +11,9 @@ namespace tt {
 // Owns the world and runs one frame in the fixed order:
 // UI pointer pass -> starts -> physics (+ contacts) -> starts of new components -> frame
 // updates -> delayed routines -> tweens -> animation -> deferred destroys -> scene change
-// -> end of frame (audio) -> draw.
+// -> end of frame (audio) -> draw -> input used up.
+// Phases of other rooms (UI, physics, tweens, animation, audio, input) come from the
+// systems installed with AddSystem.
 class Engine {
 public:
     Engine();
@@ -38,6 +40,11 @@ public:
     void Frame(double dt);
 
 private:
+    template <class Fn>
+    void Each(Fn fn) {
+        for (auto& s : systems_) fn(*s);
+    }
+
     // The world goes first on destruction, while systems can still see its objects leave.
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unique_ptr<Presenter> presenter_;
