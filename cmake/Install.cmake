@@ -3,6 +3,19 @@
 #   cmake --install build/release --prefix P      P/games/tallytown, P/share/tallytown/, ...
 #   scripts/package                               build/release/tallytown_VERSION_amd64.deb
 
+# The project's web home, with docs/ published below it. Until it has one this is a reserved
+# placeholder name; the metainfo's id and its screenshot addresses follow from it.
+set(TT_WEB_DOMAIN "tallytown.example")
+# No licence has been chosen for the game: all rights reserved.
+set(TT_LICENSE "LicenseRef-proprietary")
+string(REPLACE "." ";" parts ${TT_WEB_DOMAIN})
+list(REVERSE parts)
+list(JOIN parts "." reversed)
+set(TT_APP_ID "${reversed}.TallyTown")
+set(TT_WEB_URL "https://${TT_WEB_DOMAIN}")
+set(TT_METAINFO ${CMAKE_BINARY_DIR}/packaging/${TT_APP_ID}.metainfo.xml)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/tallytown.metainfo.xml.in ${TT_METAINFO} @ONLY)
+
 # The icon's PNGs are drawn from its SVG at build time through the game's own SVG path.
 add_executable(tt_icon_render tools/icon_render/main.cpp)
 target_link_libraries(tt_icon_render PRIVATE SDL2::SDL2 PkgConfig::SDL2_IMAGE)
@@ -21,3 +34,16 @@ add_custom_command(OUTPUT ${icon_pngs}
   COMMENT "Drawing the application icon"
   VERBATIM)
 add_custom_target(tt_icons ALL DEPENDS ${icon_pngs})
+
+install(TARGETS tallytown RUNTIME DESTINATION ${TT_INSTALL_BINDIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${TT_INSTALL_DATADIR} PATTERN "*.md" EXCLUDE)
+# The menu entry names the program by its full installed path (the prefix is known only at
+# install time), so it starts whether or not the games folder is on the PATH.
+install(CODE "
+  set(TT_EXEC \"\${CMAKE_INSTALL_PREFIX}/${TT_INSTALL_BINDIR}/tallytown\")
+  configure_file(\"${CMAKE_SOURCE_DIR}/packaging/tallytown.desktop.in\"
+                 \"${CMAKE_BINARY_DIR}/packaging/tallytown.desktop\" @ONLY)")
+install(FILES ${CMAKE_BINARY_DIR}/packaging/tallytown.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${TT_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${TT_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(DIRECTORY ${icon_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
