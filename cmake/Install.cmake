@@ -47,3 +47,24 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/tallytown.desktop DESTINATION ${CMAK
 install(FILES ${TT_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${TT_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(DIRECTORY ${icon_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+
+# The Debian package: runtime libraries found from the program's own links, and the font.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tallytown)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "The Tally Town developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "maths games for young children: count, add and pay")
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "Short touch games for children of about three to seven that train counting,\n"
+  "adding and paying with coins and notes. Every number is also spoken. No\n"
+  "advertising, no purchases and no accounts, and nothing is collected.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Installs with DESTDIR, so the menu entry sees the package's own prefix rather than the
+# staging folder.
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_STRIP_FILES ON)
+include(CPack)
