@@ -6,7 +6,7 @@
 #include <set>
 
 #include "platform/core/Log.h"
-#include "platform/render/SpriteLibrary.h"
+#include "platform/system/AssetRoot.h"
 
 namespace tt {
 namespace {
@@ -26,7 +26,7 @@ void EnsureLoaded() {
     if (Loaded()) return;
     Loaded() = true;
     std::string error;
-    if (!SpokenLines::Load(SpriteLibrary::Root() + "/speech/en.txt", error)) Log::Error("speech: " + error);
+    if (!SpokenLines::Load(AssetRoot::Path() + "/speech/en.txt", error)) Log::Error("speech: " + error);
 }
 
 std::string Trim(const std::string& s) {
