@@ -7,7 +7,7 @@
 #include <set>
 
 #include "platform/core/Log.h"
-#include "platform/render/SpriteLibrary.h"
+#include "platform/system/AssetRoot.h"
 
 namespace tt {
 namespace {
@@ -27,7 +27,7 @@ void EnsureLoaded() {
     if (Loaded()) return;
     Loaded() = true;
     std::string error;
-    if (!SpokenLines::Load(SpriteLibrary::Root() + "/speech/en.txt", error)) Log::Error("speech: " + error);
+    if (!SpokenLines::Load(AssetRoot::Path() + "/speech/en.txt", error)) Log::Error("speech: " + error);
 }
 
 std::string Trim(const std::string& s) {
@@ -36,10 +36,12 @@ std::string Trim(const std::string& s) {
     return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
-// A number that opens a sentence gets its capital, so the line reads right wherever it is shown.
+// A number after the end of a sentence gets its capital ("Yes! Seven balloons!"). One at the
+// very start stays as the word, so a line that is only a number is the same line, and the
+// same cached clip, as SayNumber's.
 bool StartsSentence(const std::string& text, std::size_t at) {
     while (at > 0 && text[at - 1] == ' ') --at;
-    return at == 0 || std::string_view(".!?").find(text[at - 1]) != std::string_view::npos;
+    return at > 0 && std::string_view(".!?").find(text[at - 1]) != std::string_view::npos;
 }
 
 std::string Fill(std::string text, std::initializer_list<int> numbers) {

@@ -55,16 +55,18 @@ protected:
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("tt_lines_" + std::to_string(::getpid()));
 };
 
-TEST_F(SpokenTable, FillsNumbersPicksExactNumberLinesAndCapitalisesASentenceStart) {
+TEST_F(SpokenTable, FillsNumbersPicksExactNumberLinesAndCapitalisesAfterASentenceEnds) {
     std::string error;
     ASSERT_TRUE(SpokenLines::Load(Write("# a comment\n\n  stars =  You got {0} stars!  \nstars#1 = You got one star!\n"
-                                        "yes = Yes! {0} balloons!\nsum = {0} and {1} make {2}.\n"),
+                                        "yes = Yes! {0} balloons!\nsum = {0} and {1} make {2}. {2}!\n"
+                                        "count = {0}\n"),
                                   error))
         << error;
     EXPECT_EQ(SpokenLines::Text("stars", {4}), "You got four stars!");
     EXPECT_EQ(SpokenLines::Text("stars", {1}), "You got one star!");
     EXPECT_EQ(SpokenLines::Text("yes", {7}), "Yes! Seven balloons!");
-    EXPECT_EQ(SpokenLines::Text("sum", {2, 3, 5}), "Two and three make five.");
+    EXPECT_EQ(SpokenLines::Text("sum", {2, 3, 5}), "two and three make five. Five!");
+    EXPECT_EQ(SpokenLines::Text("count", {7}), SpokenLines::NumberWords(7)) << "one clip for both";
     EXPECT_EQ(SpokenLines::Text("nowhere"), "");
     EXPECT_FALSE(SpokenLines::Has("stars#4"));
 }
