@@ -28,7 +28,10 @@ void TrafficPost::ShowNumber() {
 }
 
 void TrafficPost::HideNumber() {
-    if (numberScript) numberScript->HideNumber();
+    if (!numberScript) return;
+    // A number still growing in would grow back over the tick.
+    if (SceneTween* grow = SceneTween::Find(numberScript->gameObject(), "scalein")) grow->Stop();
+    numberScript->HideNumber();
 }
 
 void TrafficPost::ShowCorrectAnim() {
