@@ -154,6 +154,19 @@ def glow(mid, light):
                         circle(35, 35, 17, fill="none", stroke=O, sw=3),
                         highlight(29, 29, 6, 4, -35, 0.85)], defs)
 
+def wagon_ghost():
+    # where a carried wagon will couple on: a pale, dashed wagon shape
+    return svg(150, 120, [
+        rect(10, 38, 130, 58, 12, fill=W, stroke=O, sw=5, fill_opacity=0.45, stroke_dasharray="14 9", stroke_opacity=0.7),
+        circle(40, 101, 15, fill=W, stroke=O, sw=4, fill_opacity=0.45, stroke_dasharray="8 6", stroke_opacity=0.7),
+        circle(110, 101, 15, fill=W, stroke=O, sw=4, fill_opacity=0.45, stroke_dasharray="8 6", stroke_opacity=0.7),
+    ])
+
+def cross_badge():
+    # the cross of a wrong press: a white round badge, so it reads on any backdrop
+    return svg(200, 200, [circle(100, 100, 88, fill=W, stroke=O, sw=10),
+                          highlight(70, 62, 26, 12, -35, 0.9)] + ui.cross_glyph(R, width=30, a=62, b=138))
+
 def arrow_down():
     pts_ = [(24, 8), (56, 8), (56, 44), (74, 44), (40, 84), (6, 44), (24, 44)]
     return svg(80, 90, [polygon(pts_, fill=Y, stroke=O, sw=7),
@@ -204,9 +217,7 @@ def background():
     defs = [lin("sky", [(0, "#6cc8ff"), (1, SKY_L)]), lin("hill", [(0, G_L), (1, G)]),
             lin("grass", [(0, G_L), (1, "#a6e07f")])]
     out = [rect(0, 0, W_, 260, 0, fill="url(#sky)", stroke=None)]
-    out.append(circle(1330, 80, 120, fill=W, stroke=None, fill_opacity=0.2))
-    out.append(circle(1330, 80, 56, fill=Y, stroke=O, sw=6))
-    out.append(highlight(1312, 62, 16, 9, -30, 0.6))
+    out.append(circle(1510, 75, 150, fill=W, stroke=None, fill_opacity=0.2))  # the sun's glow
     out.append(path("M-10,230 C180,150 380,170 560,210 C760,140 980,150 1180,205 C1380,150 1600,160 1790,200 L1790,290 L-10,290 Z",
                     fill="url(#hill)", stroke=G_D, sw=6, stroke_opacity=0.5))
     out.append(rect(0, 250, W_, H_ - 250, 0, fill="url(#grass)", stroke=None))
@@ -240,6 +251,8 @@ def build():
     write("trains/glow_yellow.svg", glow(Y, Y_L))
     write("trains/glow_green.svg", glow(G, G_L))
     write("trains/arrow_down.svg", arrow_down())
+    write("trains/cross_badge.svg", cross_badge())
+    write("trains/wagon_ghost.svg", wagon_ghost())
     write("trains/icon_go.svg", icon_go())
     write("trains/hint_hand.svg", hint_hand())
     write("trains/background.svg", background())

@@ -30,12 +30,12 @@ Vec2 WorldToDesign(const GameObject* go) { return Camera::main()->WorldToDesign(
 
 void TrainHintScript::Awake() { Hide(); }
 
-bool TrainHintScript::Teaching() const { return manager && manager->currentRound == 0 && !goLearned_; }
+bool TrainHintScript::FirstRound() const { return manager && manager->currentRound == 0; }
 
 void TrainHintScript::OnTrainsArrived() {
-    if (!Teaching()) return;
+    if (!FirstRound()) return;
     if (!dragLearned_ && ShowDrag()) return;
-    ShowGo();
+    if (!goLearned_) ShowGo();
 }
 
 void TrainHintScript::OnDragStarted() {
@@ -44,12 +44,13 @@ void TrainHintScript::OnDragStarted() {
 }
 
 void TrainHintScript::OnWagonDropped() {
-    if (Teaching()) ShowGo();
+    if (FirstRound() && !goLearned_) ShowGo();
 }
 
+// A press before any drag leaves the drag hint up: the child still has that to learn.
 void TrainHintScript::OnGoPressed() {
     goLearned_ = true;
-    Hide();
+    if (pointingAtGo_) Hide();
 }
 
 bool TrainHintScript::ShowDrag() {
@@ -90,6 +91,7 @@ void TrainHintScript::Slide(Vec2 from, Vec2 to) {
     if (!rt) return;
     Tweens::CancelAll(gameObject());
     gameObject()->SetActive(true);
+    pointingAtGo_ = false;
     rt->anchoredPosition = from - fingertip;
     Tweens::AnchoredPosition(gameObject(), to - fingertip, slideSeconds)
         .SetFrom(Vec3(from - fingertip))
@@ -102,6 +104,7 @@ void TrainHintScript::Point(Vec2 at) {
     if (!rt) return;
     Tweens::CancelAll(gameObject());
     gameObject()->SetActive(true);
+    pointingAtGo_ = true;
     const Vec2 rest = at - fingertip;
     rt->anchoredPosition = rest - Vec2{0, kBobHeight};
     Tweens::AnchoredPosition(gameObject(), rest, kBobSeconds)
@@ -111,6 +114,7 @@ void TrainHintScript::Point(Vec2 at) {
 }
 
 void TrainHintScript::Hide() {
+    pointingAtGo_ = false;
     Tweens::CancelAll(gameObject());
     gameObject()->SetActive(false);
 }

@@ -8,7 +8,7 @@ namespace tt {
 class TrainCountManager;
 
 // The pointing hand of the first round: it slides from a train with a wagon too many to a
-// train that needs one until the child first drags a wagon, then points at the go button of
+// train that needs one until the child first drags a wagon, and points at the go button of
 // a train that is right until the child first presses go. A UI image on the canvas.
 class TrainHintScript : public Component {
     TT_COMPONENT(TrainHintScript)
@@ -28,7 +28,7 @@ public:
     bool GoLearned() const { return goLearned_; }
 
 private:
-    bool Teaching() const;
+    bool FirstRound() const;
     bool ShowDrag();
     bool ShowGo();
     void Slide(Vec2 from, Vec2 to);
@@ -37,6 +37,7 @@ private:
 
     bool dragLearned_ = false;
     bool goLearned_ = false;
+    bool pointingAtGo_ = false;
 };
 
 }  // namespace tt

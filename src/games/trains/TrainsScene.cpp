@@ -60,8 +60,8 @@ constexpr float kPostX = 2.45f, kPostAboveRail = 1.12f;
 constexpr std::array<Vec3, 3> kLampAt{{{-0.6f, 0.76f, 0}, {-0.6f, 0.32f, 0}, {-0.6f, -0.12f, 0}}};
 constexpr Vec3 kDigitAt{0.4f, 0.04f, 0};
 constexpr float kDigitScale = 1.45f;
-constexpr Vec3 kCrossAt{0.98f, 0.66f, 0};
-constexpr float kCrossScale = 0.3f;
+constexpr Vec3 kCrossAt{1.0f, 0.9f, 0};  // over the board's corner, clear of the number
+constexpr float kCrossScale = 0.36f;
 
 constexpr float kGoButtonX = 995, kGoButtonSize = 150;
 constexpr Vec2 kScoreBadgeAt{150, -55}, kScoreBadgeSize{240, 88};
@@ -97,6 +97,7 @@ float GoButtonDesignY(int row) { return 360 + 72 * (kRailY[row] + 1.0f); }
 void BuildBackdrop() {
     UI::Camera(Color::Rgb(0x8fd3ff));
     UI::WorldSprite("Background", "trains/background", {0, 0, 0});
+    UI::WorldSprite("Sun", "menu/sun", {6.2f, 4.25f, 0}, 0.46f, "Far", 1);
     GameObject* cloud = UI::WorldSprite("Cloud", "widgets/cloud_2", {-1.0f, 4.2f, 0}, 0.42f, "Far", 0);
     Loop(cloud, "drift", TweenKind::LocalMove, {0.4f, 4.2f, 0}, 9);
     for (int r = 0; r < static_cast<int>(kRailY.size()); ++r)
@@ -139,6 +140,7 @@ WagonScript* BuildWagon(GameObject* train, int row, int slot) {
 
 GameObject* BuildArrow(GameObject* train) {
     GameObject* arrow = World::Current().Create("Arrow", train);
+    UI::WorldSprite("SlotGhost", "trains/wagon_ghost", {}, 1, "Props", 0, arrow);
     GameObject* sprite = UI::WorldSprite("ArrowSprite", "trains/arrow_down", {0, 1.05f, 0}, 1, "Foreground", 0, arrow);
     Loop(sprite, "bob", TweenKind::LocalMove, {0, 1.3f, 0}, 0.4f);
     arrow->SetActive(false);
@@ -188,11 +190,11 @@ void BuildTrain(Pieces& p, int row) {
 // --- traffic posts
 
 GameObject* BuildCross(GameObject* post, TrafficPost* script) {
-    GameObject* cross = UI::WorldSprite("Cross", "ui/icon_cross", kCrossAt, kCrossScale, "Default", 4, post);
+    GameObject* cross = UI::WorldSprite("Cross", "trains/cross_badge", kCrossAt, kCrossScale, "Default", 4, post);
     // Two gentle pulses a second for a moment, then the cross goes by itself.
-    SceneTween* pulse = SceneTween::Add(cross, "wrong", TweenKind::Scale, {kCrossScale * 1.35f, kCrossScale * 1.35f, 1}, 0.25f);
+    SceneTween* pulse = SceneTween::Add(cross, "wrong", TweenKind::Scale, {kCrossScale * 1.15f, kCrossScale * 1.15f, 1}, 0.25f);
     pulse->useFrom = true;
-    pulse->from = {kCrossScale * 0.8f, kCrossScale * 0.8f, 1};
+    pulse->from = {kCrossScale * 0.85f, kCrossScale * 0.85f, 1};
     pulse->loop = LoopMode::PingPong;
     pulse->loopCount = 6;
     pulse->ease = Ease::OutBack;

@@ -57,5 +57,16 @@ TEST_F(TrainHintTest, TheHandShowsADragThenAGoPressInTheFirstRoundOnly) {
     EXPECT_FALSE(hand->activeSelf()) << "the second round needs no hand";
 }
 
+TEST_F(TrainHintTest, AGoPressBeforeAnyDragLeavesTheDragHintUp) {
+    ASSERT_TRUE(WaitForPlay());
+    int wrong = 0;
+    while (Wagons(wrong) == Target(wrong)) ++wrong;
+    PressGo(wrong);
+    EXPECT_TRUE(hand->activeSelf());
+    EXPECT_TRUE(m->hint->GoLearned());
+    SolveRound();
+    EXPECT_FALSE(hand->activeSelf()) << "both moves are known now";
+}
+
 }  // namespace
 }  // namespace tt::test
