@@ -34,7 +34,7 @@ void TrainCountManager::Start() {
     SoundManager::SetBGMVolume(kMusicVolume);
     SoundManager::PlayBGM(GameMusic);
     ShuffleCountData();
-    if (scoreText) scoreText->text = "0";
+    if (scoreText) scoreText->text = std::string(1, '0');  // not from a literal: GCC 12 warns falsely
     SetNumberOfWagonsAndNumbers();
 }
 
