@@ -72,6 +72,17 @@ TEST_F(TrainRoundsTest, ShuffleMovesRoundsInPairs) {
     EXPECT_GT(orders.size(), 1u) << "the rounds come in a new order";
 }
 
+TEST_F(TrainRoundsTest, ARoundWithoutDataLeavesTheTrainsAsTheyAre) {
+    ASSERT_TRUE(WaitForPlay());
+    const int before = Wagons(0);
+    m->targetCountData.resize(1);
+    m->currentRound = 1;
+    m->SetNumberOfWagonsAndNumbers();
+    EXPECT_EQ(Wagons(0), before);
+    EXPECT_FALSE(Train(0)->IsLeaving());
+    EXPECT_TRUE(Active("GoButton0"));
+}
+
 TEST_F(TrainRoundsTest, EveryRoundOfTheSceneCanBeSolved) {
     ASSERT_GE(m->wagonCountData.size(), static_cast<size_t>(m->maxNumOfRounds));
     ASSERT_EQ(m->wagonCountData.size(), m->targetCountData.size());

@@ -128,6 +128,16 @@ TEST_F(WagonDragTest, AFullTrainShowsNoArrowAndIsNoTarget) {
     EXPECT_EQ(Counts(), (std::array<int, 3>{3, 2, 5}));
 }
 
+TEST_F(WagonDragTest, ATargetThatFilledUpMeanwhileSendsTheWagonHome) {
+    last_ = WagonAt(0, 0);
+    Press(last_);
+    MoveTo(Over(1));
+    ASSERT_EQ(m->collidedTrainId, 1);
+    SetCount(1, 5);
+    Release();
+    EXPECT_EQ(Counts(), (std::array<int, 3>{3, 5, 5})) << "not lost on the full train";
+}
+
 TEST_F(WagonDragTest, WagonsIgnoreTapsWhileTrainsMove) {
     // A right train leaves: its wagons stay on it and it takes no wagon.
     SetCount(0, Target(0));
