@@ -3,6 +3,7 @@
 #include "platform/core/SceneManager.h"
 #include "scenes/ActivitySelectScene.h"
 #include "games/archery/ArcheryScene.h"
+#include "games/bricksum/BrickSumScene.h"
 #include "games/trains/TrainsScene.h"
 #include "scenes/dev/GalleryScene.h"
 #include "scenes/dev/GameOverPreviewScene.h"
@@ -19,6 +20,7 @@ void RegisterAllScenes() {
     SceneManager::Register("activityselectscreen", ActivitySelectScene::Build);
     SceneManager::Register(ArcheryScene::kName, ArcheryScene::Build);
     SceneManager::Register(TrainsScene::kName, TrainsScene::Build);
+    SceneManager::Register(BrickSumScene::kName, BrickSumScene::Build);
     SceneManager::Register("gameoverpreview", GameOverPreviewScene::Build);
     SceneManager::Register("widgets", WidgetCorner::BuildScene);
 }
