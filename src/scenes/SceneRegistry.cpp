@@ -4,6 +4,7 @@
 #include "scenes/ActivitySelectScene.h"
 #include "games/archery/ArcheryScene.h"
 #include "games/bricksum/BrickSumScene.h"
+#include "games/trains/TrainsScene.h"
 #include "scenes/dev/GalleryScene.h"
 #include "scenes/dev/GameOverPreviewScene.h"
 #include "scenes/MenuScene.h"
@@ -18,6 +19,7 @@ void RegisterAllScenes() {
     SceneManager::Register("menuscreen", MenuScene::Build);
     SceneManager::Register("activityselectscreen", ActivitySelectScene::Build);
     SceneManager::Register(ArcheryScene::kName, ArcheryScene::Build);
+    SceneManager::Register(TrainsScene::kName, TrainsScene::Build);
     SceneManager::Register(BrickSumScene::kName, BrickSumScene::Build);
     SceneManager::Register("gameoverpreview", GameOverPreviewScene::Build);
     SceneManager::Register("widgets", WidgetCorner::BuildScene);

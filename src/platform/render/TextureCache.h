@@ -63,6 +63,7 @@ public:
     static constexpr int kReturnFrames = 240;  // how long a size is remembered for coming back
 
     void SetLazy(bool lazy) { lazy_ = lazy; }
+    void SetBudget(size_t bytes) { budget_ = bytes; }
     void SetExactSizes(bool exact) { exactSizes_ = exact; }
     // Starts a frame, taking in what the worker has finished.
     void BeginFrame();
