@@ -7,9 +7,9 @@ namespace tt {
 // What the game says out loud: a line of the spoken table by its key, with numbers spoken
 // as words. Silent while sound effects are muted or the voice setting is off.
 //
-// A line is synthesised the first time it is needed and a line that is not ready when it is
-// said is skipped, so say nothing cold: Prepare what a screen will say when it starts (or a
-// moment before), then Say or Queue it.
+// A line is synthesised the first time it is needed. With a window that happens off the main
+// thread and a line said cold starts a little late, or not at all if it is very late: Prepare
+// what a screen will say when it starts, then Say or Queue it on time.
 class Speech {
 public:
     static constexpr const char* kVoiceSetting = "voiceOn";

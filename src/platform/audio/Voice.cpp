@@ -1,6 +1,5 @@
 #include "platform/audio/Voice.h"
 
-#include <algorithm>
 #include <deque>
 #include <mutex>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "platform/audio/SpokenClip.h"
 #include "platform/audio/VoiceCache.h"
 #include "platform/audio/VoiceWorker.h"
+#include "platform/core/GameTime.h"
 #include "platform/core/Log.h"
 
 namespace tt {
@@ -23,13 +23,18 @@ struct Line {
     std::shared_ptr<const AudioClip> clip;
 };
 
+struct Late {
+    std::string text;  // empty: none
+    double deadline = 0;
+};
+
 struct State {
     VoiceCache cache{Voice::kCacheBudgetBytes};
     std::mutex synthMutex;  // one line at a time, whichever thread prepares it
     std::shared_ptr<VoiceSynthesiser> synthesiser;
     std::unique_ptr<VoiceWorker> worker;
-    std::deque<std::string> unprepared;  // asked for without a worker: prepared a frame later
     std::deque<std::string> queue;
+    Late late;  // asked for before the worker had it ready
     Line current;
     std::vector<Line> retiring;  // stopped or over, until the mixer lets go of their clips
     bool enabled = true;
@@ -53,15 +58,6 @@ void PrepareNow(const std::string& text) {
     s.cache.Insert(text, SpokenClip::Make(text, *s.synthesiser));
 }
 
-void Request(const std::string& text) {
-    State& s = S();
-    if (s.worker) {
-        s.worker->Request(text);
-    } else if (std::find(s.unprepared.begin(), s.unprepared.end(), text) == s.unprepared.end()) {
-        s.unprepared.push_back(text);
-    }
-}
-
 void Retire() {
     State& s = S();
     if (s.current.id == kNoVoice) return;
@@ -74,27 +70,43 @@ void RetireIfOver() {
     if (S().current.id != kNoVoice && !TheMixer().IsPlaying(S().current.id)) Retire();
 }
 
-bool Play(const std::string& text) {
-    State& s = S();
-    std::shared_ptr<const AudioClip> clip = s.cache.Find(text);
-    if (!clip) {
-        Log::Line("voice: not ready yet, skipped \"" + text + "\"");
-        Request(text);
-        return false;
-    }
+bool Play(const std::string& text, std::shared_ptr<const AudioClip> clip) {
     const VoiceId id = TheMixer().Play(clip.get(), {Voice::kVolume, 1.0f, false, 0.0, AudioBus::Speech});
     if (id == kNoVoice) return false;  // a line the voice could not speak
-    s.current = {text, id, std::move(clip)};
+    S().current = {text, id, std::move(clip)};
     return true;
 }
 
-// The next waiting line whose turn has come; unready ones are skipped on the way.
+// Starts the line if it is ready; with a worker, a line not ready yet is wanted first and
+// waits as the late line.
+bool Begin(const std::string& text) {
+    State& s = S();
+    if (!s.worker) PrepareNow(text);
+    if (std::shared_ptr<const AudioClip> clip = s.cache.Find(text)) return Play(text, std::move(clip));
+    s.worker->Request(text, true);
+    s.late = {text, GameTime::time() + Voice::kLateSeconds};
+    return false;
+}
+
+void StartLateIfReady() {
+    State& s = S();
+    if (s.late.text.empty() || s.current.id != kNoVoice) return;
+    if (std::shared_ptr<const AudioClip> clip = s.cache.Find(s.late.text)) {
+        Play(s.late.text, std::move(clip));
+        s.late = {};
+    } else if (GameTime::time() > s.late.deadline) {
+        Log::Line("voice: not ready in time, skipped \"" + s.late.text + "\"");
+        s.late = {};
+    }
+}
+
+// The next waiting line whose turn has come.
 void PlayNextWaiting() {
     State& s = S();
-    while (s.current.id == kNoVoice && !s.queue.empty()) {
+    while (s.current.id == kNoVoice && s.late.text.empty() && !s.queue.empty()) {
         std::string text = std::move(s.queue.front());
         s.queue.pop_front();
-        Play(text);
+        Begin(text);
     }
 }
 
@@ -104,34 +116,26 @@ void Voice::Start(Preparation preparation) {
     State& s = S();
     Stop();
     s.worker.reset();
-    s.unprepared.clear();
     s.enabled = true;
     if (preparation == Preparation::Worker) s.worker = std::make_unique<VoiceWorker>(PrepareNow);
 }
 
 void Voice::Shutdown() {
-    State& s = S();
     Stop();
-    s.worker.reset();
-    s.unprepared.clear();
+    S().worker.reset();
 }
 
 void Voice::Update() {
-    State& s = S();
-    std::erase_if(s.retiring, [](const Line& line) { return !TheMixer().Holds(line.id); });
+    std::erase_if(S().retiring, [](const Line& line) { return !TheMixer().Holds(line.id); });
     RetireIfOver();
+    StartLateIfReady();
     PlayNextWaiting();
-    // Without a worker, at most one late line a frame.
-    if (!s.worker && !s.unprepared.empty()) {
-        PrepareNow(s.unprepared.front());
-        s.unprepared.pop_front();
-    }
 }
 
 bool Voice::Speak(const std::string& text) {
     if (!S().enabled || text.empty()) return false;
     Stop();
-    return Play(text);
+    return Begin(text);
 }
 
 void Voice::Queue(const std::string& text) {
@@ -156,10 +160,14 @@ bool Voice::IsReady(const std::string& text) { return S().cache.Contains(text); 
 
 void Voice::Stop() {
     S().queue.clear();
+    S().late = {};
     Retire();
 }
 
-void Voice::ClearQueue() { S().queue.clear(); }
+void Voice::ClearQueue() {
+    S().queue.clear();
+    S().late = {};
+}
 
 const std::string& Voice::Speaking() {
     static const std::string kQuiet;
@@ -186,12 +194,7 @@ void Voice::UseSynthesiser(std::shared_ptr<VoiceSynthesiser> synthesiser) {
 }
 
 void Voice::WaitUntilPrepared() {
-    State& s = S();
-    if (s.worker) s.worker->WaitUntilIdle();
-    while (!s.unprepared.empty()) {
-        PrepareNow(s.unprepared.front());
-        s.unprepared.pop_front();
-    }
+    if (S().worker) S().worker->WaitUntilIdle();
 }
 
 }  // namespace tt

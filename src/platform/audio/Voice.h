@@ -11,16 +11,20 @@ class VoiceSynthesiser;
 // cuts the one before, and music ducks while it speaks. Lines are plain text; what to say is
 // the product's business.
 //
-// A line is synthesised once and kept (a cache with a byte budget). Synthesis never holds up
-// a frame: with a worker it runs on one background thread; without one (headless runs, and
-// hosts without threads) Prepare synthesises at once, which callers do ahead of need, at a
-// scene's start. A line asked for before it is ready is skipped, and prepared for next time.
-// The timing is the line's real length with or without a sound device.
+// A line is synthesised once and kept (a cache with a byte budget); synthesis never holds up a
+// frame. With a worker (a window) it runs on one background thread: a line asked for before it
+// is ready starts once it is, if that is within kLateSeconds and nothing else was said
+// meanwhile, and is skipped otherwise, so prepare ahead of need to start on time. Without a
+// worker (headless runs) a line is synthesised when first asked for and starts at once, so
+// scripts hear the same every run. The timing is the line's real length with or without a
+// sound device.
 class Voice {
 public:
     enum class Preparation { Inline, Worker };
     static constexpr std::size_t kCacheBudgetBytes = std::size_t{8} << 20;
     static constexpr float kVolume = 1.0f;
+    // A line later than this would be heard out of its moment: it is skipped instead.
+    static constexpr double kLateSeconds = 0.4;
 
     // The audio system's run: Start when it opens, Update at the end of every frame (after the
     // mixer's clocks moved), Shutdown before the device closes (joins the worker).
@@ -28,16 +32,16 @@ public:
     static void Update();
     static void Shutdown();
 
-    // Says the line now, cutting the current one and dropping any waiting. False when it was
-    // not ready (it is then prepared), is empty, could not be spoken, or the voice is off.
+    // Says the line now, cutting the current one and dropping any waiting. False when it did
+    // not start at once: not ready yet (it starts late, see above), empty, not speakable, or
+    // the voice is off.
     static bool Speak(const std::string& text);
-    // Says the line once the current line and those already waiting are over. Prepared now; a
-    // line still not ready when its turn comes is skipped.
+    // Says the line once the current line and those already waiting are over; prepared now.
     static void Queue(const std::string& text);
     static void Prepare(const std::string& text);
     static bool IsReady(const std::string& text);
     static void Stop();        // the current line and every waiting one
-    static void ClearQueue();  // only the waiting ones
+    static void ClearQueue();  // only the waiting ones (a late one too)
     // The line being spoken now, or empty when the voice is quiet.
     static const std::string& Speaking();
     static void SetEnabled(bool enabled);
@@ -48,7 +52,7 @@ public:
     static void ClearCache();
     // Replaces the built-in voice (null brings it back) and empties the cache.
     static void UseSynthesiser(std::shared_ptr<VoiceSynthesiser> synthesiser);
-    // Blocks until every requested line is prepared: tests and benchmarks only.
+    // Blocks until the worker has prepared every line asked for: tests and benchmarks only.
     static void WaitUntilPrepared();
 };
 

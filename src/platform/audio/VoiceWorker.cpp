@@ -16,11 +16,16 @@ VoiceWorker::~VoiceWorker() {
     thread_.join();
 }
 
-void VoiceWorker::Request(const std::string& text) {
+void VoiceWorker::Request(const std::string& text, bool first) {
     {
         std::lock_guard lock(mutex_);
-        if (std::find(waiting_.begin(), waiting_.end(), text) != waiting_.end()) return;
-        waiting_.push_back(text);
+        auto it = std::find(waiting_.begin(), waiting_.end(), text);
+        if (it != waiting_.end() && !first) return;
+        if (it != waiting_.end()) waiting_.erase(it);
+        if (first)
+            waiting_.push_front(text);
+        else
+            waiting_.push_back(text);
     }
     wake_.notify_one();
 }

@@ -8,9 +8,10 @@
 
 namespace tt {
 
-// The voice's one background thread: prepares lines in the order they were asked for, so a
-// frame never waits for synthesis. A line already waiting is not queued twice. Destroying the
-// worker drops what is still waiting, lets the line in hand finish and joins the thread.
+// The voice's one background thread: prepares lines in the order they were asked for (a line
+// wanted now goes first), so a frame never waits for synthesis. A line already waiting is not
+// queued twice. Destroying the worker drops what is still waiting, lets the line in hand
+// finish and joins the thread.
 class VoiceWorker {
 public:
     using Job = std::function<void(const std::string&)>;
@@ -20,7 +21,7 @@ public:
     VoiceWorker(const VoiceWorker&) = delete;
     VoiceWorker& operator=(const VoiceWorker&) = delete;
 
-    void Request(const std::string& text);
+    void Request(const std::string& text, bool first = false);
     // Blocks until nothing is waiting or in hand: for tests and benchmarks, never for a frame.
     void WaitUntilIdle();
 

@@ -54,12 +54,7 @@ TEST_F(VoiceTest, ALineLastsItsOwnLengthAndANewOneCutsIt) {
 
 TEST_F(VoiceTest, QueuedLinesFollowOneAnotherAndASaidLineOrASceneChangeDropsThem) {
     SceneManager::Register("voice_next", [] {});
-    Voice::Speak("ready?");  // not prepared: skipped, and prepared for next time
-    EXPECT_EQ(Voice::Speaking(), "");
-    Frames(1);
-    ASSERT_TRUE(Voice::IsReady("ready?"));
-
-    Voice::Speak("ready?");
+    EXPECT_TRUE(Voice::Speak("ready?")) << "without a worker a line is made when first asked for";
     Voice::Queue("one");
     Voice::Queue("two");
     EXPECT_EQ(Voice::Speaking(), "ready?");
@@ -85,22 +80,31 @@ TEST_F(VoiceTest, QueuedLinesFollowOneAnotherAndASaidLineOrASceneChangeDropsThem
     EXPECT_EQ(Voice::Speaking(), "");
 }
 
-TEST_F(VoiceTest, WithAWorkerALineNotReadyIsSkippedAtOnceNeverWaitedFor) {
+// The frame never waits for the worker: a line it has not made yet starts late, once made,
+// or not at all once it would be out of its moment.
+TEST_F(VoiceTest, WithAWorkerALineNotReadyStartsLateOrIsSkippedNeverWaitedFor) {
     Voice::Start(Voice::Preparation::Worker);
     fake->Hold();
-    Voice::Prepare("find five");
-    fake->WaitForCall(1);  // the worker is busy with it and stays busy
     EXPECT_FALSE(Voice::Speak("find five"));
-    Voice::Queue("find five");
-    Frames(2);
+    fake->WaitForCall(1);  // the worker is busy with it and stays busy
+    Frames(3);
     EXPECT_EQ(Voice::Speaking(), "");
-    EXPECT_FALSE(Voice::IsReady("find five"));
-
     fake->Release();
     Voice::WaitUntilPrepared();
-    EXPECT_EQ(fake->Calls(), 1) << "asked for three times, synthesised once";
-    EXPECT_TRUE(Voice::Speak("find five"));
+    Frames(1);
     EXPECT_EQ(Voice::Speaking(), "find five");
+
+    fake->Hold();
+    Voice::Queue("one");
+    Voice::Speak("too slow");  // drops "one", waits for the worker
+    Frames(static_cast<int>(Voice::kLateSeconds * 60) + 2);
+    fake->Release();
+    Voice::WaitUntilPrepared();
+    Frames(1);
+    EXPECT_EQ(Voice::Speaking(), "") << "a line later than kLateSeconds is skipped";
+    EXPECT_TRUE(Voice::IsReady("too slow")) << "and is ready next time";
+    EXPECT_EQ(fake->Calls(), 3) << "each line made once";
+    EXPECT_TRUE(Voice::Speak("too slow"));
 }
 
 TEST_F(VoiceTest, SwitchedOffItStopsAndSaysNothing) {
