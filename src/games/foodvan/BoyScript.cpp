@@ -26,7 +26,8 @@ void BoyScript::TweenTo(GameObject* marker) {
     Tweens::Move(body, marker->position(), kMoveSeconds).SetEase(Ease::OutBack);
     const Vec3 now = body->localEulerAngles();
     const Vec3 target = marker->eulerAngles();
-    Tweens::LocalRotate(body, {NearestAngle(now.x, target.x), NearestAngle(now.y, target.y), NearestAngle(now.z, target.z)},
+    Tweens::LocalRotate(body,
+                        {NearestAngle(now.x, target.x), NearestAngle(now.y, target.y), NearestAngle(now.z, target.z)},
                         kMoveSeconds);
     const float s = marker->localScale().x;
     Tweens::Scale(body, {s, s, s}, kMoveSeconds);
@@ -39,22 +40,28 @@ void BoyScript::SetEmotion(const std::string& emotion, bool changeToDefaultAfter
     faceReturn_ = 0;
     if (changeToDefaultAfterDelay) {
         if (!returning) faceBefore_ = prevEmotion;
-        faceReturn_ = Routines::After(this, kFaceSeconds, [this] {
-            faceReturn_ = 0;
-            SetEmotion(faceBefore_, false);
-        }, "ChangeToDefaultAfterDelay");
+        faceReturn_ = Routines::After(this, kFaceSeconds, [this] { ReturnToEarlierFace(); }, "ChangeToDefaultAfterDelay");
     }
     ShowHead(emotion);
     prevEmotion = emotion;
 }
 
+void BoyScript::ReturnToEarlierFace() {
+    faceReturn_ = 0;
+    SetEmotion(faceBefore_, false);
+}
+
 void BoyScript::ShowHead(const std::string& emotion) {
     SpriteRenderer* head = boyHeadSpr.get();
     if (!head) return;
-    if (emotion == "confused") head->sprite = boyheadConfusion;
-    else if (emotion == "omg") head->sprite = boyheadOmg;
-    else if (emotion == "pling") head->sprite = boyheadPling;
-    else if (emotion == "smile") head->sprite = boyheadSmile;
+    if (emotion == "confused")
+        head->sprite = boyheadConfusion;
+    else if (emotion == "omg")
+        head->sprite = boyheadOmg;
+    else if (emotion == "pling")
+        head->sprite = boyheadPling;
+    else if (emotion == "smile")
+        head->sprite = boyheadSmile;
 }
 
 }  // namespace tt

@@ -36,6 +36,7 @@ public:
 private:
     void TweenTo(GameObject* marker);
     void ShowHead(const std::string& emotion);
+    void ReturnToEarlierFace();
     RoutineId faceReturn_ = 0;
     std::string faceBefore_;
 };

@@ -11,7 +11,9 @@
 namespace tt {
 namespace {
 // std::lerp gives exactly `b` at t = 1, so the last frame lands on the marker itself.
-Vec3 ExactLerp(Vec3 a, Vec3 b, float t) { return {std::lerp(a.x, b.x, t), std::lerp(a.y, b.y, t), std::lerp(a.z, b.z, t)}; }
+Vec3 ExactLerp(Vec3 a, Vec3 b, float t) {
+    return {std::lerp(a.x, b.x, t), std::lerp(a.y, b.y, t), std::lerp(a.z, b.z, t)};
+}
 }  // namespace
 
 void FoodCameraManager::Start() {

@@ -27,11 +27,16 @@ void SetActive(const Ref<GameObject>& go, bool on) {
 
 FoodGameManager::Round FoodGameManager::RoundTable(int round) {
     switch (round) {
-        case 0: return {10, 40, {4, 2, 3, 3, 2, 0, 0}};
-        case 1: return {25, 85, {3, 2, 2, 2, 1, 1, 0}};
-        case 2: return {45, 125, {3, 2, 2, 2, 1, 2, 0}};
-        case 3: return {95, 375, {3, 2, 2, 2, 3, 2, 2}};
-        default: return {10, 80, {0, 0, 0, 0, 0, 0, 0}};
+        case 0:
+            return {10, 40, {4, 2, 3, 3, 2, 0, 0}};
+        case 1:
+            return {25, 85, {3, 2, 2, 2, 1, 1, 0}};
+        case 2:
+            return {45, 125, {3, 2, 2, 2, 1, 2, 0}};
+        case 3:
+            return {95, 375, {3, 2, 2, 2, 3, 2, 2}};
+        default:
+            return {10, 80, {0, 0, 0, 0, 0, 0, 0}};
     }
 }
 

@@ -25,7 +25,7 @@ public:
     Ref<WalletManager> wallet;
     Ref<GameObject> confirmButton;
     Ref<GameObject> nextButton;
-    Ref<GameObject> picture;  // the hand itself, a child that bobs
+    Ref<GameObject> picture;      // the hand itself, a child that bobs
     Vec3 offset{0.1f, -0.1f, 0};  // from the target's centre to where the fingertip rests
 
     void Start() override;

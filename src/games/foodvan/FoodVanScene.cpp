@@ -149,7 +149,8 @@ void BuildVan(Pieces& p) {
 
     int i = 0;
     for (float x : {-3.9f, 4.1f}) {
-        GameObject* wheel = UI::WorldSprite("VanWheel" + std::to_string(i++), "foodvan/van_wheel", {x, -3.5f, 0}, 1, "Default", 1, van);
+        GameObject* wheel =
+            UI::WorldSprite("VanWheel" + std::to_string(i++), "foodvan/van_wheel", {x, -3.5f, 0}, 1, "Default", 1, van);
         SceneTween* roll = SceneTween::Add(wheel, "roll", TweenKind::LocalRotate, {0, 0, -360}, kVanEntrySeconds / 4);
         roll->loop = LoopMode::Loop;
         roll->loopCount = 4;
@@ -159,8 +160,8 @@ void BuildVan(Pieces& p) {
     // Roof lights blink gently (under once a second) to say "tap me".
     std::array<GameObject*, 2> lights{};
     for (int l = 0; l < 2; ++l) {
-        lights[l] = UI::WorldSprite("VanLight" + std::to_string(l + 1), "foodvan/van_light", {l == 0 ? -3.5f : 0.7f, 3.35f, 0},
-                                    1, "Default", 2, van);
+        lights[l] = UI::WorldSprite("VanLight" + std::to_string(l + 1), "foodvan/van_light",
+                                    {l == 0 ? -3.5f : 0.7f, 3.35f, 0}, 1, "Default", 2, van);
         Loop(lights[l], "blink", TweenKind::Scale, {1.18f, 1.18f, 1}, 0.6f);
     }
     p.van->vanLight1 = lights[0];
@@ -175,9 +176,10 @@ void BuildCook(Pieces& p) {
     GameObject* van = p.van->gameObject();
     const Vec3 counter = kCounter - kVanPos;
     UI::WorldSprite("Cook", "foodvan/cook", counter + Vec3{0, 1.45f, 0}, 1, "Props", 0, van);
-    GameObject* straight = UI::WorldSprite("CookHandStraight", "foodvan/cook_hand_straight", counter + Vec3{1.26f, 1.21f, 0}, 1,
-                                           "Props", 1, van);
-    GameObject* down = UI::WorldSprite("CookHandDown", "foodvan/cook_hand_down", counter + Vec3{-1.26f, 0.65f, 0}, 1, "Props", 1, van);
+    GameObject* straight = UI::WorldSprite("CookHandStraight", "foodvan/cook_hand_straight",
+                                           counter + Vec3{1.26f, 1.21f, 0}, 1, "Props", 1, van);
+    GameObject* down =
+        UI::WorldSprite("CookHandDown", "foodvan/cook_hand_down", counter + Vec3{-1.26f, 0.65f, 0}, 1, "Props", 1, van);
     down->GetComponent<SpriteRenderer>()->flipX = true;
     Loop(straight, "wave", TweenKind::LocalRotate, {0, 0, 8}, 0.7f);
     p.items->cookHandStraight = straight;
@@ -194,7 +196,8 @@ ThreeDigitNumber* Digits(GameObject* holder, const std::string& prefix, std::arr
     const char* names[] = {"Hundreds", "Tens", "Ones"};
     std::array<SpriteRenderer*, 3> r{};
     for (int i = 0; i < 3; ++i)
-        r[i] = Sprite(prefix + names[i], "ui/digit_0", {x[i], 0, 0}, size, layer, order, holder)->GetComponent<SpriteRenderer>();
+        r[i] = Sprite(prefix + names[i], "ui/digit_0", {x[i], 0, 0}, size, layer, order, holder)
+                   ->GetComponent<SpriteRenderer>();
     number->hundredsDigit = r[0];
     number->tensDigit = r[1];
     number->onesDigit = r[2];
@@ -208,15 +211,18 @@ FoodItemScript* BuildDish(Pieces& p, int i) {
     script->itemID = i;
     script->itemSprites.assign(kDishes.begin(), kDishes.end());
 
-    script->itemSelectIndicator = Sprite("DishGlow" + n, "foodvan/dish_glow", {0, 0.05f, 0}, {2.1f, 1.6f}, "Props", 3, dish);
+    script->itemSelectIndicator =
+        Sprite("DishGlow" + n, "foodvan/dish_glow", {0, 0.05f, 0}, {2.1f, 1.6f}, "Props", 3, dish);
     Loop(script->itemSelectIndicator.get(), "glow", TweenKind::Scale, {1.08f, 1.08f, 1}, 0.5f);
 
-    GameObject* tag = Sprite("PriceTag" + n, "foodvan/price_tag", {0, kTagBelowDish, 0}, {1.5f, 0.72f}, "Props", 5, dish);
+    GameObject* tag =
+        Sprite("PriceTag" + n, "foodvan/price_tag", {0, kTagBelowDish, 0}, {1.5f, 0.72f}, "Props", 5, dish);
     // Two-digit prices sit in the middle of the tag; a hundreds digit grows to the left.
     script->priceTag = Digits(tag, "PriceTag" + n, {-0.44f, -0.08f, 0.28f}, {0.38f, 0.54f}, "Props", 6);
     script->priceObj = tag;
 
-    GameObject* select = Sprite("SelectButton" + n, "foodvan/button_select", {0, kSelectAboveDish, 0}, {0.95f, 0.95f}, "Props", 7, dish);
+    GameObject* select =
+        Sprite("SelectButton" + n, "foodvan/button_select", {0, kSelectAboveDish, 0}, {0.95f, 0.95f}, "Props", 7, dish);
     select->AddComponent<SelectItemBtnScript>()->foodItemManager = p.items;
     select->AddComponent<PopInOnShow>();
     script->selectItemButton = select;
@@ -339,16 +345,19 @@ void BuildWallet(Pieces& p) {
 }
 
 void BuildPaying(Pieces& p) {
-    GameObject* display = Sprite("MoneyDisplay", "foodvan/total_board", kMoneyDisplay, {1.8f, 0.68f}, "Foreground", 3, p.counter);
+    GameObject* display =
+        Sprite("MoneyDisplay", "foodvan/total_board", kMoneyDisplay, {1.8f, 0.68f}, "Foreground", 3, p.counter);
     p.wallet->priceDisplay = Digits(display, "MoneyDisplay", {-0.02f, 0.3f, 0.62f}, {0.34f, 0.49f}, "Foreground", 4);
     p.items->currencyPriceDisplay = display;
 
-    GameObject* confirm = Sprite("ConfirmButton", "foodvan/button_confirm", kConfirm, {1.15f, 1.15f}, "Foreground", 3, p.counter);
+    GameObject* confirm =
+        Sprite("ConfirmButton", "foodvan/button_confirm", kConfirm, {1.15f, 1.15f}, "Foreground", 3, p.counter);
     confirm->AddComponent<ConfirmPriceBtnScript>()->gameManager = p.manager;
     confirm->AddComponent<PopInOnShow>();
     p.wallet->confirmButton = confirm;
 
-    GameObject* right = Sprite("CorrectSymbol", "foodvan/symbol_correct", kVerdict, {1.5f, 1.5f}, "Effects", 20, p.counter);
+    GameObject* right =
+        Sprite("CorrectSymbol", "foodvan/symbol_correct", kVerdict, {1.5f, 1.5f}, "Effects", 20, p.counter);
     right->AddComponent<PopInOnShow>();
     GameObject* burstAt = World::Current().Create("CelebrationBurst", p.counter);
     burstAt->SetLocalPosition(kVerdict);
@@ -361,7 +370,8 @@ void BuildPaying(Pieces& p) {
     p.manager->correctSymbol = right;
     p.manager->wrongSymbol = wrong;
 
-    GameObject* next = Sprite("NextRoundButton", "foodvan/button_next", kNextRound, {1.3f, 1.3f}, "Foreground", 3, p.counter);
+    GameObject* next =
+        Sprite("NextRoundButton", "foodvan/button_next", kNextRound, {1.3f, 1.3f}, "Foreground", 3, p.counter);
     next->AddComponent<NextBtnScript>()->gameManager = p.manager;
     next->AddComponent<PopInOnShow>();
     Loop(next, "beckon", TweenKind::Scale, {1.08f, 1.08f, 1}, 0.6f);
@@ -372,7 +382,8 @@ void BuildHint(Pieces& p) {
     GameObject* hint = World::Current().Create("HintHand");
     auto* h = hint->AddComponent<FoodHintHand>();
     // The picture's fingertip is at the hand object's origin.
-    GameObject* picture = Sprite("HintHandPicture", "foodvan/hint_hand", {0.4f, -0.42f, 0}, {1.1f, 1.1f}, "Overlay", 0, hint);
+    GameObject* picture =
+        Sprite("HintHandPicture", "foodvan/hint_hand", {0.4f, -0.42f, 0}, {1.1f, 1.1f}, "Overlay", 0, hint);
     Loop(picture, "point", TweenKind::LocalMove, {0.55f, -0.57f, 0}, 0.45f);
     h->picture = picture;
     h->manager = p.manager;

@@ -43,17 +43,15 @@ void WalletManager::OnCurrencyClicked(int value, Vec3 pos, bool /*isPlaced*/) {
     GameObject* tpl = TemplateFor(value);
     GameObject* spot = (IsCoin(value) ? addedCoinsContainer : addedCurrencyContainer).get();
     // A value the wallet has no slot for would put a piece of another value in the hand.
-    if (!tpl || !spot) return;
+    if (!tpl || !spot || !tpl->GetComponent<CurrencyScript>()) return;
     SoundManager::PlaySFX(currencyClickSFX, false);
     SetActive(confirmButton, true);
 
     GameObject* copy = World::Current().Instantiate(tpl, pos, 0);
     copy->name = tpl->name + "InHand";
     CurrencyScript* piece = copy->GetComponent<CurrencyScript>();
-    if (piece) {
-        piece->SetIsPlacedInHand(true);
-        piece->SetClickable(false);
-    }
+    piece->SetIsPlacedInHand(true);
+    piece->SetClickable(false);
     if (auto* sr = copy->GetComponent<SpriteRenderer>()) sr->sortingLayerName = addedCurrencySortLayerName;
     PlaceInHand(piece, value);
 
@@ -64,8 +62,7 @@ void WalletManager::OnCurrencyClicked(int value, Vec3 pos, bool /*isPlaced*/) {
 }
 
 void WalletManager::PlaceInHand(CurrencyScript* piece, int value) {
-    GameObject* copy = piece ? piece->gameObject() : nullptr;
-    if (!copy) return;
+    GameObject* copy = piece->gameObject();
     const bool coin = IsCoin(value);
     GameObject* spot = (coin ? addedCoinsContainer : addedCurrencyContainer).get();
     Tweens::Move(copy, spot->position(), kFlightSeconds);
@@ -116,16 +113,6 @@ void WalletManager::ClearAddedCurrencies() {
 }
 
 void WalletManager::HideConfirmButton() { SetActive(confirmButton, false); }
-
-std::vector<CurrencyScript*> WalletManager::CoinsInHand() const { return Live(coins_); }
-std::vector<CurrencyScript*> WalletManager::NotesInHand() const { return Live(notes_); }
-
-std::vector<CurrencyScript*> WalletManager::Live(const std::vector<HandPiece>& pile) {
-    std::vector<CurrencyScript*> out;
-    for (const HandPiece& p : pile)
-        if (CurrencyScript* s = p.piece.get()) out.push_back(s);
-    return out;
-}
 
 // --- slots
 

@@ -51,11 +51,9 @@ public:
 
     // Exactly 1, 2 and 5 are coins; every other value is a note.
     static bool IsCoin(int value) { return value == 1 || value == 2 || value == 5; }
-    // The pieces in the hand, oldest first.
-    std::vector<CurrencyScript*> CoinsInHand() const;
-    std::vector<CurrencyScript*> NotesInHand() const;
 
 private:
+    // A piece in the hand keeps its value beside it, so the total never depends on the object.
     struct HandPiece {
         Ref<CurrencyScript> piece;
         int value = 0;
@@ -67,7 +65,6 @@ private:
     void RestoreCurrencyCount(int value);
     void updateAddedValue();
     static void ClearChildren(GameObject* container);
-    static std::vector<CurrencyScript*> Live(const std::vector<HandPiece>& pile);
 
     std::vector<HandPiece> coins_;
     std::vector<HandPiece> notes_;

@@ -16,7 +16,9 @@ protected:
         FoodVanFixture::SetUp();
         ASSERT_NE(LoadFoodVan(), nullptr);
     }
-    bool Highlighted(int i) { return Active("DishGlow" + std::to_string(i)) && Active("SelectButton" + std::to_string(i)); }
+    bool Highlighted(int i) {
+        return Active("DishGlow" + std::to_string(i)) && Active("SelectButton" + std::to_string(i));
+    }
     void Tap(int dish) { Run("tap Dish" + std::to_string(dish)); }
 };
 
@@ -60,7 +62,8 @@ TEST_F(FoodItemsTest, DishesTakeTapsAfterTheirFirstGrowInAndWhileTheyGrowLater) 
 
 TEST_F(FoodItemsTest, ConfirmingSendsTheDishToTheCounterAndTheWalletIn) {
     ReachPaying(3);
-    EXPECT_EQ(Voice::Speaking(), "That costs " + SpokenLines::NumberWords(Price(3)) + ". Tap the coins and notes to pay.");
+    EXPECT_EQ(Voice::Speaking(),
+              "That costs " + SpokenLines::NumberWords(Price(3)) + ". Tap the coins and notes to pay.");
     Wait(0.2);
     FoodItemScript* dish = Dish(3);
     EXPECT_EQ(dish->gameObject()->position(), items->MoveToPos->position());

@@ -245,9 +245,9 @@ TEST_F(FoodVanRoundsTest, TheBoyShowsTheFaceHeIsToldAndKeepsItForUnknownNames) {
         const char* emotion;
         std::string sprite;
     };
-    for (Case c : {Case{"confused", boy->boyheadConfusion}, Case{"pling", boy->boyheadPling},
-                   Case{"omg", boy->boyheadOmg}, Case{"smile", boy->boyheadSmile}, Case{"Smile", boy->boyheadSmile},
-                   Case{"happy", boy->boyheadSmile}}) {
+    for (Case c :
+         {Case{"confused", boy->boyheadConfusion}, Case{"pling", boy->boyheadPling}, Case{"omg", boy->boyheadOmg},
+          Case{"smile", boy->boyheadSmile}, Case{"Smile", boy->boyheadSmile}, Case{"happy", boy->boyheadSmile}}) {
         boy->SetEmotion(c.emotion, false);
         EXPECT_EQ(Face(), c.sprite) << c.emotion;
         EXPECT_EQ(boy->prevEmotion, c.emotion);

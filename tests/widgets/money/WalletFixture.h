@@ -40,7 +40,9 @@ protected:
         SoundManager::ResetForTests();
     }
 
-    static std::string PieceName(int value) { return (WalletManager::IsCoin(value) ? "Coin" : "Note") + std::to_string(value); }
+    static std::string PieceName(int value) {
+        return (WalletManager::IsCoin(value) ? "Coin" : "Note") + std::to_string(value);
+    }
     static float SlotX(int slot) { return -6.6f + slot * 2.2f; }
 
     static void Build() {
@@ -56,7 +58,8 @@ protected:
             GameObject* piece = w.Create(PieceName(v), walletObj);
             piece->SetLocalPosition({SlotX(slot), 0, 0});
             piece->layer = kLayer;
-            piece->AddComponent<SpriteRenderer>()->sprite = WalletManager::IsCoin(v) ? "foodvan/coin_1" : "foodvan/note_10";
+            piece->AddComponent<SpriteRenderer>()->sprite =
+                WalletManager::IsCoin(v) ? "foodvan/coin_1" : "foodvan/note_10";
             if (WalletManager::IsCoin(v))
                 piece->AddComponent<CircleCollider2D>()->radius = 0.45f;
             else
