@@ -3,6 +3,7 @@
 #include "platform/core/SceneManager.h"
 #include "scenes/ActivitySelectScene.h"
 #include "games/archery/ArcheryScene.h"
+#include "games/bricksum/BrickSumScene.h"
 #include "games/foodvan/FoodVanScene.h"
 #include "scenes/dev/GalleryScene.h"
 #include "scenes/dev/GameOverPreviewScene.h"
@@ -18,6 +19,7 @@ void RegisterAllScenes() {
     SceneManager::Register("menuscreen", MenuScene::Build);
     SceneManager::Register("activityselectscreen", ActivitySelectScene::Build);
     SceneManager::Register(ArcheryScene::kName, ArcheryScene::Build);
+    SceneManager::Register(BrickSumScene::kName, BrickSumScene::Build);
     SceneManager::Register(FoodVanScene::kName, FoodVanScene::Build);
     SceneManager::Register("gameoverpreview", GameOverPreviewScene::Build);
     SceneManager::Register("widgets", WidgetCorner::BuildScene);
