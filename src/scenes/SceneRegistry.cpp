@@ -5,6 +5,7 @@
 #include "games/archery/ArcheryScene.h"
 #include "games/bricksum/BrickSumScene.h"
 #include "games/foodvan/FoodVanScene.h"
+#include "games/trains/TrainsScene.h"
 #include "scenes/dev/GalleryScene.h"
 #include "scenes/dev/GameOverPreviewScene.h"
 #include "scenes/MenuScene.h"
@@ -19,6 +20,7 @@ void RegisterAllScenes() {
     SceneManager::Register("menuscreen", MenuScene::Build);
     SceneManager::Register("activityselectscreen", ActivitySelectScene::Build);
     SceneManager::Register(ArcheryScene::kName, ArcheryScene::Build);
+    SceneManager::Register(TrainsScene::kName, TrainsScene::Build);
     SceneManager::Register(BrickSumScene::kName, BrickSumScene::Build);
     SceneManager::Register(FoodVanScene::kName, FoodVanScene::Build);
     SceneManager::Register("gameoverpreview", GameOverPreviewScene::Build);
