@@ -14,7 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/system/Random.h"
-#include "widgets/money/WalletManager.h"
+#include "app/WalletManager.h"
 
 namespace tt {
 namespace {

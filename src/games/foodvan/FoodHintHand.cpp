@@ -6,8 +6,8 @@
 #include "games/foodvan/FoodItemScript.h"
 #include "games/foodvan/FoodVanScript.h"
 #include "platform/core/GameObject.h"
-#include "widgets/money/CurrencyScript.h"
-#include "widgets/money/WalletManager.h"
+#include "widgets/CurrencyScript.h"
+#include "app/WalletManager.h"
 
 namespace tt {
 namespace {

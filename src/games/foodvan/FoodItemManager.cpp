@@ -6,7 +6,7 @@
 #include "games/foodvan/FoodItemScript.h"
 #include "platform/anim/SceneTween.h"
 #include "platform/core/GameObject.h"
-#include "widgets/money/CurrencyScript.h"
+#include "widgets/CurrencyScript.h"
 
 namespace tt {
 namespace {

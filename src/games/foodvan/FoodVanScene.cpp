@@ -29,11 +29,11 @@
 #include "widgets/DigitSprites.h"
 #include "widgets/ParticleEmitter2D.h"
 #include "widgets/ParticleLooks.h"
-#include "widgets/PopInOnShow.h"
 #include "widgets/ThreeDigitNumber.h"
-#include "widgets/money/CurrencyScript.h"
-#include "widgets/money/RemoveCurrencyClickArea.h"
-#include "widgets/money/WalletManager.h"
+#include "widgets/TweenOnShow.h"
+#include "widgets/CurrencyScript.h"
+#include "app/RemoveCurrencyClickArea.h"
+#include "app/WalletManager.h"
 
 namespace tt {
 namespace {
@@ -115,6 +115,15 @@ GameObject* Sprite(const std::string& name, const std::string& sprite, Vec3 at, 
     GameObject* go = UI::WorldSprite(name, sprite, at, 1, layer, order, parent);
     go->GetComponent<SpriteRenderer>()->size = size;
     return go;
+}
+
+// Grows from nothing to its own size each time it is shown, so it is noticed every time.
+void PopInOnShow(GameObject* go) {
+    SceneTween* pop = SceneTween::Add(go, "scalein", TweenKind::Scale, go->localScale(), 0.35f);
+    pop->from = {0, 0, 0};
+    pop->useFrom = true;
+    pop->ease = Ease::OutBack;
+    go->AddComponent<TweenOnShow>();
 }
 
 SceneTween* Loop(GameObject* go, const std::string& id, TweenKind kind, Vec3 to, float seconds) {
@@ -224,14 +233,14 @@ FoodItemScript* BuildDish(Pieces& p, int i) {
     GameObject* select =
         Sprite("SelectButton" + n, "foodvan/button_select", {0, kSelectAboveDish, 0}, {0.95f, 0.95f}, "Props", 7, dish);
     select->AddComponent<SelectItemBtnScript>()->foodItemManager = p.items;
-    select->AddComponent<PopInOnShow>();
+    PopInOnShow(select);
     script->selectItemButton = select;
     return script;
 }
 
 GameObject* BuildDialog(Pieces& p, const std::string& name, const char* sprite, Vec3 at, const char* picture) {
     GameObject* box = Sprite(name, sprite, at, {2.6f, 2.0f}, "Foreground", 0, p.counter);
-    box->AddComponent<PopInOnShow>();
+    PopInOnShow(box);
     Sprite(name + "Picture", picture, {0, 0.17f, 0}, {1.85f, 1.25f}, "Foreground", 1, box);
     return box;
 }
@@ -353,19 +362,19 @@ void BuildPaying(Pieces& p) {
     GameObject* confirm =
         Sprite("ConfirmButton", "foodvan/button_confirm", kConfirm, {1.15f, 1.15f}, "Foreground", 3, p.counter);
     confirm->AddComponent<ConfirmPriceBtnScript>()->gameManager = p.manager;
-    confirm->AddComponent<PopInOnShow>();
+    PopInOnShow(confirm);
     p.wallet->confirmButton = confirm;
 
     GameObject* right =
         Sprite("CorrectSymbol", "foodvan/symbol_correct", kVerdict, {1.5f, 1.5f}, "Effects", 20, p.counter);
-    right->AddComponent<PopInOnShow>();
+    PopInOnShow(right);
     GameObject* burstAt = World::Current().Create("CelebrationBurst", p.counter);
     burstAt->SetLocalPosition(kVerdict);
     auto* burst = right->AddComponent<BurstOnShow>();
     burst->emitter = ParticleLooks::StarBurst(burstAt);
     burst->seconds = 1.25f;
     GameObject* wrong = Sprite("WrongSymbol", "foodvan/symbol_wrong", kVerdict, {1.3f, 1.3f}, "Effects", 20, p.counter);
-    wrong->AddComponent<PopInOnShow>();
+    PopInOnShow(wrong);
     wrong->AddComponent<DelayDeactivate>()->timeToDeactivate = 1.5f;
     p.manager->correctSymbol = right;
     p.manager->wrongSymbol = wrong;
@@ -373,8 +382,7 @@ void BuildPaying(Pieces& p) {
     GameObject* next =
         Sprite("NextRoundButton", "foodvan/button_next", kNextRound, {1.3f, 1.3f}, "Foreground", 3, p.counter);
     next->AddComponent<NextBtnScript>()->gameManager = p.manager;
-    next->AddComponent<PopInOnShow>();
-    Loop(next, "beckon", TweenKind::Scale, {1.08f, 1.08f, 1}, 0.6f);
+    PopInOnShow(next);
     p.manager->nextButton = next;
 }
 

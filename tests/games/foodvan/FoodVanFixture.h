@@ -14,8 +14,8 @@
 #include "games/foodvan/FoodVanScript.h"
 #include "platform/anim/Tweens.h"
 #include "widgets/ThreeDigitNumber.h"
-#include "widgets/money/CurrencyScript.h"
-#include "widgets/money/WalletManager.h"
+#include "widgets/CurrencyScript.h"
+#include "app/WalletManager.h"
 
 namespace tt::test {
 

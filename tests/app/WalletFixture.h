@@ -13,9 +13,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "widgets/DigitSprites.h"
 #include "widgets/ThreeDigitNumber.h"
-#include "widgets/money/CurrencyScript.h"
-#include "widgets/money/RemoveCurrencyClickArea.h"
-#include "widgets/money/WalletManager.h"
+#include "widgets/CurrencyScript.h"
+#include "app/RemoveCurrencyClickArea.h"
+#include "app/WalletManager.h"
 
 namespace tt::test {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
-#include "widgets/money/CurrencyReceiver.h"
+#include "widgets/CurrencyReceiver.h"
 
 namespace tt {
 

@@ -1,11 +1,11 @@
-#include "widgets/money/RemoveCurrencyClickArea.h"
+#include "app/RemoveCurrencyClickArea.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Physics2D.h"
-#include "widgets/money/WalletManager.h"
+#include "app/WalletManager.h"
 
 namespace tt {
 

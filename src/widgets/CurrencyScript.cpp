@@ -1,4 +1,4 @@
-#include "widgets/money/CurrencyScript.h"
+#include "widgets/CurrencyScript.h"
 
 #include "platform/anim/Tweens.h"
 #include "platform/core/GameObject.h"
@@ -8,7 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
-#include "widgets/money/CurrencyReceiver.h"
+#include "widgets/CurrencyReceiver.h"
 
 namespace tt {
 

@@ -1,4 +1,4 @@
-#include "widgets/money/WalletManager.h"
+#include "app/WalletManager.h"
 
 #include <algorithm>
 #include <string>
@@ -12,7 +12,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/system/Random.h"
 #include "widgets/ThreeDigitNumber.h"
-#include "widgets/money/CurrencyScript.h"
+#include "widgets/CurrencyScript.h"
 
 namespace tt {
 namespace {
