@@ -14,7 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/system/Random.h"
-#include "app/WalletManager.h"
+#include "widgets/WalletManager.h"
 
 namespace tt {
 namespace {

@@ -7,7 +7,7 @@
 #include "games/foodvan/FoodVanScript.h"
 #include "platform/core/GameObject.h"
 #include "widgets/CurrencyScript.h"
-#include "app/WalletManager.h"
+#include "widgets/WalletManager.h"
 
 namespace tt {
 namespace {

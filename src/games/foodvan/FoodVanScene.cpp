@@ -32,8 +32,8 @@
 #include "widgets/ThreeDigitNumber.h"
 #include "widgets/TweenOnShow.h"
 #include "widgets/CurrencyScript.h"
-#include "app/RemoveCurrencyClickArea.h"
-#include "app/WalletManager.h"
+#include "widgets/RemoveCurrencyClickArea.h"
+#include "widgets/WalletManager.h"
 
 namespace tt {
 namespace {

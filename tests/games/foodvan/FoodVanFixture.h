@@ -15,7 +15,7 @@
 #include "platform/anim/Tweens.h"
 #include "widgets/ThreeDigitNumber.h"
 #include "widgets/CurrencyScript.h"
-#include "app/WalletManager.h"
+#include "widgets/WalletManager.h"
 
 namespace tt::test {
 

@@ -14,8 +14,8 @@
 #include "widgets/DigitSprites.h"
 #include "widgets/ThreeDigitNumber.h"
 #include "widgets/CurrencyScript.h"
-#include "app/RemoveCurrencyClickArea.h"
-#include "app/WalletManager.h"
+#include "widgets/RemoveCurrencyClickArea.h"
+#include "widgets/WalletManager.h"
 
 namespace tt::test {
 

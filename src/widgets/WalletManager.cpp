@@ -1,4 +1,4 @@
-#include "app/WalletManager.h"
+#include "widgets/WalletManager.h"
 
 #include <algorithm>
 #include <string>

@@ -1,11 +1,11 @@
-#include "app/RemoveCurrencyClickArea.h"
+#include "widgets/RemoveCurrencyClickArea.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Physics2D.h"
-#include "app/WalletManager.h"
+#include "widgets/WalletManager.h"
 
 namespace tt {
 
