@@ -50,7 +50,7 @@ TEST_F(TrainSpeechTest, EachMoveIsSpoken) {
         {"a wrong press", [&] { PressGo(2); }, "This train has three wagons. It needs two. Let's try again!"},
         {"a wrong press with no wagons", [&] { Post(1)->SetNumber(2); PressGo(1); },
          "This train has no wagons. It needs two. Let's try again!"},
-        {"a right press", [&] { Carry(2, 0, {Over(1)}); PressGo(2); }, "Yes! two wagons. Off it goes!"},
+        {"a right press", [&] { Carry(2, 0, {Over(1)}); PressGo(2); }, "Yes! Two wagons. Off it goes!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
