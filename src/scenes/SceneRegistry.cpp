@@ -2,6 +2,8 @@
 
 #include "platform/core/SceneManager.h"
 #include "scenes/ActivitySelectScene.h"
+#include "games/apples/ApplesScene.h"
+#include "games/apples/ToyCarScene.h"
 #include "games/archery/ArcheryScene.h"
 #include "scenes/dev/GalleryScene.h"
 #include "scenes/dev/GameOverPreviewScene.h"
@@ -17,6 +19,8 @@ void RegisterAllScenes() {
     SceneManager::Register("menuscreen", MenuScene::Build);
     SceneManager::Register("activityselectscreen", ActivitySelectScene::Build);
     SceneManager::Register(ArcheryScene::kName, ArcheryScene::Build);
+    SceneManager::Register(ApplesScene::kName, ApplesScene::Build);
+    SceneManager::Register(ToyCarScene::kName, ToyCarScene::Build);
     SceneManager::Register("gameoverpreview", GameOverPreviewScene::Build);
     SceneManager::Register("widgets", WidgetCorner::BuildScene);
 }
