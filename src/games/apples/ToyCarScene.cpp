@@ -41,6 +41,7 @@ constexpr float kWheelSpriteScale = 0.94f;  // the 0.9-unit wheel sprite to the 
 // Torque per second of holding: enough to climb the hills part of the way, gentle enough
 // for a child to stop where a flower is.
 constexpr float kDriveTorque = 190;
+constexpr float kRollingResistance = 0.35f;  // newton-metres per wheel
 constexpr const char* kCarTag = "Car";
 
 // --- flowers along the road
@@ -144,6 +145,11 @@ CarControlScript* BuildCar() {
         joint->anchor = wheel->gameObject()->position().xy() - start;
         joint->frequency = 5;
         joint->dampingRatio = 0.7f;
+        // A motor held at rest with a little torque is the wheels' rolling resistance: the
+        // car stands still when nobody drives it, even where its springs lean it a little.
+        joint->useMotor = true;
+        joint->motor.motorSpeed = 0;
+        joint->motor.maxMotorTorque = kRollingResistance;
     }
     return control;
 }
