@@ -105,8 +105,9 @@ def tree():
     return svg(900, 880, out, defs)
 
 # ---- basket: 680x220 at world (-1.7, -2.45); svg = ((x+5.1)*100, (-1.35-y)*100) ---
-# Inner walls at svg x 30 and 650, floor top at y 185, rim at y 20. The front is an open
-# weave, so the apples piling up inside stay in sight; the count goes on its plaque.
+# Inner walls at svg x 30 and 650, floor top at y 150, rim at y 20. The front is open above
+# its woven base, so the apples piling up inside stay in sight; the count goes on the plaque
+# in the base.
 BASKET_OUTLINE = "M8,16 L672,16 L646,212 C600,220 80,220 34,212 Z"
 
 def basket_back():
@@ -133,9 +134,9 @@ def basket_front():
     for x in range(24, 670, 36):
         out.append(path(f"M{x},12 q10,10 20,22", fill="none", stroke=WOOD_D, sw=4))
     out.append(rect(40, 12, 240, 8, 4, fill=W, stroke=None, fill_opacity=0.45))
-    # the plaque for the count, centred at svg (340, 140) = world (-1.7, -2.75)
-    out.append(rect(265, 84, 150, 112, 26, fill="url(#plaque)", stroke=O, sw=8))
-    out.append(rect(282, 96, 60, 8, 4, fill=W, stroke=None, fill_opacity=0.8))
+    # the plaque for the count, centred at svg (340, 167) = world (-1.7, -3.02)
+    out.append(rect(272, 124, 136, 86, 24, fill="url(#plaque)", stroke=O, sw=8))
+    out.append(rect(288, 134, 56, 7, 3.5, fill=W, stroke=None, fill_opacity=0.8))
     return svg(680, 220, out, defs)
 
 # ---- bush: 220x150, holds up to three apples at the scene's spots ----------------
@@ -324,7 +325,8 @@ def car_wheel():
     out.append(path("M20,30 A28,28 0 0 1 38,14", fill="none", stroke=W, sw=4, stroke_opacity=0.35))
     return svg(90, 90, out)
 
-# flowers: bud 60x90 (pivot at its centre, stem foot at the bottom) and blooms 100x130
+# flowers: bud 60x90 (pivot at its centre, stem foot at the bottom) and tall blooms 100x260
+# whose heads stand above the toy car's roof
 def stem(x, y0, y1):
     return "\n".join([line(x, y0, x, y1, stroke=O, sw=11), line(x, y0, x, y1, stroke=LEAF_D, sw=5)])
 
@@ -334,7 +336,8 @@ def flower_bud():
                         path("M30,12 C36,18 36,30 30,36", fill="none", stroke=PK, sw=5)])
 
 def flower_bloom(petal, petal_d):
-    out = [stem(50, 56, 128), leaf(50, 104, 28, 200, sw=4), leaf(50, 94, 28, -20, sw=4)]
+    out = [stem(50, 56, 258), leaf(50, 200, 30, 200, sw=4), leaf(50, 150, 30, -20, sw=4),
+           leaf(50, 110, 26, 200, sw=4)]
     for a in range(0, 360, 45):
         x, y = 50 + 30 * math.cos(math.radians(a)), 46 + 30 * math.sin(math.radians(a))
         out.append(circle(x, y, 16, fill=petal, stroke=O, sw=5))
@@ -345,7 +348,7 @@ def flower_bloom(petal, petal_d):
     out.append(eye(42, 42, 3.5))
     out.append(eye(58, 42, 3.5))
     out.append(smile(50, 50, 12, 6, 3))
-    return svg(100, 130, out)
+    return svg(100, 260, out)
 
 def build():
     write("apples/apple.svg", apple())

@@ -27,7 +27,8 @@ void AppleOnTreeScript::SetCount(int numApples) {
     }
     if (rightDigit) rightDigit->SetNumber(numApples % 10);
     SpriteRenderer* look = sprRdr ? sprRdr.get() : gameObject()->GetComponent<SpriteRenderer>();
-    if (look && numApples >= 0 && numApples < static_cast<int>(countSprites.size())) look->sprite = countSprites[numApples];
+    if (look && numApples >= 0 && numApples < static_cast<int>(countSprites.size()) && !countSprites[numApples].empty())
+        look->sprite = countSprites[numApples];
 }
 
 void AppleOnTreeScript::ScaleUp(float delay) {

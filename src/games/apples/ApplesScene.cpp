@@ -1,9 +1,7 @@
 #include "games/apples/ApplesScene.h"
 
 #include <array>
-#include <cmath>
 #include <string>
-#include <vector>
 
 #include "app/GameOverPanel.h"
 #include "app/GameOverScreenScript.h"
@@ -41,19 +39,19 @@ using UI = UiFactory;
 
 constexpr float kTreeX = -1.7f;
 // Two rows of three under the crown, each column straight above the basket.
-constexpr std::array<Vec3, 6> kClusterSpots{{{-4.3f, 3.7f, 0},
-                                             {kTreeX, 3.9f, 0},
-                                             {0.9f, 3.7f, 0},
-                                             {-4.3f, 1.15f, 0},
-                                             {kTreeX, 0.95f, 0},
-                                             {0.9f, 1.15f, 0}}};
+constexpr std::array<Vec3, 6> kClusterSpots{{{-4.3f, 3.55f, 0},
+                                             {kTreeX, 3.75f, 0},
+                                             {0.9f, 3.55f, 0},
+                                             {-4.3f, 1.05f, 0},
+                                             {kTreeX, 0.85f, 0},
+                                             {0.9f, 1.05f, 0}}};
 constexpr int kHintSpot = 4;  // every spot holds a cluster, so the hand always points at one
-constexpr Vec3 kHandPos{-1.0f, -0.25f, 0};
+constexpr Vec3 kHandPos{-1.0f, -0.35f, 0};
 constexpr float kHandTilt = 20;
 
 constexpr float kGroundTop = -3.35f;
 constexpr Vec3 kBasketPos{kTreeX, -2.45f, 0};
-constexpr float kBasketInnerWidth = 6.2f, kBasketFloorTop = -3.2f, kBasketRim = -1.55f;
+constexpr float kBasketInnerWidth = 6.2f, kBasketFloorTop = -2.85f, kBasketRim = -1.55f;
 constexpr float kWallThickness = 0.2f;
 constexpr float kFloorLean = 0.08f;  // the ends above and the dip below the floor line
 constexpr float kFloorDipX = 0.5f;   // from the basket centre, between two columns
@@ -74,7 +72,7 @@ constexpr int kAppleLayer = 8;  // loose apples, out of the way of taps on their
 // UI, design units. The right-hand column holds the sign, the verdict and the next button;
 // the count sits on the tag of the basket's front.
 constexpr float kColumnX = -295;  // from the right edge
-constexpr Vec2 kBasketLabel{518, 176};
+constexpr Vec2 kBasketLabel{518, 143};
 
 struct Pieces {
     CollectAppleGameManager* manager = nullptr;
@@ -266,7 +264,7 @@ void BuildBoards(Pieces& p) {
     Text* target = UI::Label(sign, "TargetText", "0", UI::kCenter, {62, -4}, {120, 130}, 104);
     p.manager->CollectAppleCountText = target;
 
-    Text* count = UI::Label(p.canvas, "CollectedCountText", "0", UI::kBottomLeft, kBasketLabel, {130, 96}, 76);
+    Text* count = UI::Label(p.canvas, "CollectedCountText", "0", UI::kBottomLeft, kBasketLabel, {120, 70}, 64);
     p.manager->AppleCollectText = count;
 }
 

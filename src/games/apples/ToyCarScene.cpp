@@ -63,8 +63,10 @@ void BuildLandscape() {
     World& w = World::Current();
     UI::Camera(Color::Rgb(0x8fd3ff));
     UI::WorldSprite("ToyCarBackground", "apples/toycar_background", {0, 0, 0});
-    GameObject* cloud = UI::WorldSprite("Cloud", "widgets/cloud_2", {-3.5f, 3.6f, 0}, 0.55f, "Far", 0);
+    GameObject* cloud = UI::WorldSprite("CloudLeft", "widgets/cloud_2", {-3.5f, 3.6f, 0}, 0.55f, "Far", 0);
     Loop(cloud, "drift", TweenKind::LocalMove, {-2.3f, 3.6f, 0}, 10);
+    GameObject* small = UI::WorldSprite("CloudRight", "widgets/cloud_1", {3.2f, 2.6f, 0}, 0.4f, "Far", 0);
+    Loop(small, "drift", TweenKind::LocalMove, {4.2f, 2.7f, 0}, 13);
     // The sprite spans x -9.2..9.2 and y -5.2..0 (see tools/artgen/apples.py).
     UI::WorldSprite("Road", "apples/toycar_ground", {0, -2.6f, 0}, 1, "Default", 5);
 
@@ -93,7 +95,8 @@ void BuildFlower(size_t i) {
     flower->SetPosition({x, ToyCarScene::GroundY(x), 0});
     GameObject* bud = UI::WorldSprite(name + "Bud", "apples/flower_bud", {0, 0.42f, 0}, 1, "Props", 1, flower);
     Loop(bud, "nod", TweenKind::LocalRotate, {0, 0, 6}, 1.3f);
-    GameObject* bloom = UI::WorldSprite(name + "Bloom", kBloomSprites[i], {0, 0.6f, 0}, 1, "Props", 1, flower);
+    // Tall enough for its face to show above the car that woke it.
+    GameObject* bloom = UI::WorldSprite(name + "Bloom", kBloomSprites[i], {0, 1.28f, 0}, 1, "Props", 1, flower);
     bloom->AddComponent<PopOnShow>();
     bloom->SetActive(false);
 
