@@ -127,8 +127,10 @@ void CollectAppleGameManager::CollectApple(GameObject* apple) {
     if (apple && CollectedApplesGroup) apple->SetParent(CollectedApplesGroup.get(), true);
 }
 
+// Apples still in the air when the last round ended can land after the game is over; the
+// panel is up by then, and the tree and verdict stay as they were behind it.
 void CollectAppleGameManager::ShowCorrectAnimation() {
-    if (isAnswerStatusShowing) return;
+    if (isAnswerStatusShowing || isGameOver) return;
     SoundManager::PlaySFX(CorrectSFX, false);
     isAnswerStatusShowing = true;
     numAnswersCorrect += 1;
@@ -138,7 +140,7 @@ void CollectAppleGameManager::ShowCorrectAnimation() {
 }
 
 void CollectAppleGameManager::ShowWrongAnimation() {
-    if (isAnswerStatusShowing) return;
+    if (isAnswerStatusShowing || isGameOver) return;
     SoundManager::PlaySFX(ErrorSFX, false);
     isAnswerStatusShowing = true;
     SetActive(wrongSymbol, true);

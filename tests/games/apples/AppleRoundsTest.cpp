@@ -239,6 +239,13 @@ TEST_F(AppleRoundsTest, FiveRoundsEndTheGameWithOneStarPerRightRound) {
     for (AudioSource* s : Effects()) complete |= ClipName(s) == "game_complete";
     EXPECT_TRUE(complete);
 
+    // The last round's cross stays behind the panel; apples landing now bring no verdict.
+    EXPECT_TRUE(Active("WrongSymbol"));
+    m->ShowCorrectAnimation();
+    EXPECT_EQ(m->numAnswersCorrect, 3);
+    EXPECT_FALSE(Active("NextButton"));
+    EXPECT_FALSE(Active("CorrectSymbol"));
+
     // After the end the back key is the panel's business, not the game's.
     Run("key back");
     Frames(2);
