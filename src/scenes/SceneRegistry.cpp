@@ -5,6 +5,8 @@
 #include "games/apples/ApplesScene.h"
 #include "games/apples/ToyCarScene.h"
 #include "games/archery/ArcheryScene.h"
+#include "games/bricksum/BrickSumScene.h"
+#include "games/trains/TrainsScene.h"
 #include "scenes/dev/GalleryScene.h"
 #include "scenes/dev/GameOverPreviewScene.h"
 #include "scenes/MenuScene.h"
@@ -21,6 +23,8 @@ void RegisterAllScenes() {
     SceneManager::Register(ArcheryScene::kName, ArcheryScene::Build);
     SceneManager::Register(ApplesScene::kName, ApplesScene::Build);
     SceneManager::Register(ToyCarScene::kName, ToyCarScene::Build);
+    SceneManager::Register(TrainsScene::kName, TrainsScene::Build);
+    SceneManager::Register(BrickSumScene::kName, BrickSumScene::Build);
     SceneManager::Register("gameoverpreview", GameOverPreviewScene::Build);
     SceneManager::Register("widgets", WidgetCorner::BuildScene);
 }
