@@ -28,8 +28,8 @@
 #include "widgets/NumberScript.h"
 #include "widgets/ParticleLooks.h"
 #include "widgets/ParticleEmitter2D.h"
-#include "widgets/PopOnShow.h"
 #include "widgets/TapTrigger.h"
+#include "widgets/TweenOnShow.h"
 
 namespace tt {
 namespace {
@@ -79,6 +79,16 @@ struct Pieces {
     GameObject* canvas = nullptr;
     GameObject* basket = nullptr;
 };
+
+// Pops in from small each time the object is shown; build the object hidden.
+SceneTween* PopIn(GameObject* go) {
+    SceneTween* pop = SceneTween::Add(go, "scalein", TweenKind::Scale, go->localScale(), 0.45f);
+    pop->from = {0.2f, 0.2f, 1};
+    pop->useFrom = true;
+    pop->ease = Ease::OutBack;
+    go->AddComponent<TweenOnShow>();
+    return pop;
+}
 
 void Loop(GameObject* go, const std::string& id, TweenKind kind, Vec3 to, float seconds) {
     SceneTween* t = SceneTween::Add(go, id, kind, to, seconds);
@@ -272,8 +282,8 @@ GameObject* BuildVerdict(Pieces& p, const std::string& name, const char* base, c
     Image* badge = UI::Picture(p.canvas, name, base, UI::kBottomRight, {kColumnX, 330}, {180, 180});
     UI::Picture(badge->gameObject(), name + "Icon", icon, UI::kCenter, {0, 0}, {120, 120});
     GameObject* go = badge->gameObject();
-    go->AddComponent<PopOnShow>();
-    go->SetActive(false);  // so the first show pops
+    PopIn(go);
+    go->SetActive(false);  // so the first show pops too
     return go;
 }
 
@@ -281,10 +291,12 @@ void BuildVerdicts(Pieces& p) {
     CollectAppleGameManager* m = p.manager;
     m->correctSymbol = BuildVerdict(p, "CorrectSymbol", "ui/button_round_green", "ui/icon_tick");
     m->wrongSymbol = BuildVerdict(p, "WrongSymbol", "ui/button_round", "ui/icon_cross");
-    // Stars fountain out of the basket for a right round.
+    // Stars fountain out of the basket as the tick lands.
     GameObject* burstAt = World::Current().Create("BasketBurst");
     burstAt->SetLocalPosition({kBasketPos.x, kBasketRim, 0});
-    m->correctSymbol->GetComponent<PopOnShow>()->burst = ParticleLooks::StarBurst(burstAt);
+    ParticleEmitter2D* stars = ParticleLooks::StarBurst(burstAt);
+    SceneTween::Find(m->correctSymbol.get(), "scalein")->onComplete =
+        Action::Call(stars, "Play(1)", [](Component* c) { static_cast<ParticleEmitter2D*>(c)->Play(1); });
 
     Button* next = UI::IconButton(p.canvas, "NextButton", "ui/button_round_green", "ui/icon_next", UI::kBottomRight,
                                   {kColumnX, 130}, {170, 170},

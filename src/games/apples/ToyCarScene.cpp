@@ -17,8 +17,8 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/WheelJoint2D.h"
 #include "platform/ui/Button.h"
-#include "widgets/PopOnShow.h"
 #include "widgets/RevealOnEnter.h"
+#include "widgets/TweenOnShow.h"
 
 namespace tt {
 namespace {
@@ -97,7 +97,11 @@ void BuildFlower(size_t i) {
     Loop(bud, "nod", TweenKind::LocalRotate, {0, 0, 6}, 1.3f);
     // Tall enough for its face to show above the car that woke it.
     GameObject* bloom = UI::WorldSprite(name + "Bloom", kBloomSprites[i], {0, 1.28f, 0}, 1, "Props", 1, flower);
-    bloom->AddComponent<PopOnShow>();
+    SceneTween* grow = SceneTween::Add(bloom, "scalein", TweenKind::Scale, {1, 1, 1}, 0.45f);
+    grow->from = {0.2f, 0.2f, 1};
+    grow->useFrom = true;
+    grow->ease = Ease::OutBack;
+    bloom->AddComponent<TweenOnShow>();
     bloom->SetActive(false);
 
     auto* area = flower->AddComponent<BoxCollider2D>();

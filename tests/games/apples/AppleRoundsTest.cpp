@@ -15,6 +15,7 @@
 #include "platform/system/Random.h"
 #include "platform/system/Settings.h"
 #include "services/ads/AdBannerView.h"
+#include "widgets/ParticleEmitter2D.h"
 
 namespace tt::test {
 namespace {
@@ -126,6 +127,11 @@ TEST_F(AppleRoundsTest, ARoundGetsOneVerdictWhicheverWayItComes) {
     int corrects = 0;
     for (AudioSource* s : Effects()) corrects += ClipName(s) == "correct";
     EXPECT_EQ(corrects, 1);
+    // The tick pops in, and stars fountain out of the basket as it lands.
+    EXPECT_LT(m->correctSymbol->localScale().x, 0.5f);
+    Wait(0.6);
+    EXPECT_FLOAT_EQ(m->correctSymbol->localScale().x, 1);
+    EXPECT_GT(world().FindAny("StarBurst")->GetComponent<ParticleEmitter2D>()->AliveCount(), 0);
 
     // The empty-tree check finds the verdict already shown and leaves it.
     EmptyTheTree();

@@ -1,46 +1,17 @@
-// The pop-in on show and the trigger area that reveals objects once.
+// The trigger area that reveals objects once.
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "widgets/ParticleEmitter2D.h"
-#include "widgets/PopOnShow.h"
 #include "widgets/RevealOnEnter.h"
 
 namespace tt::test {
 namespace {
 
-class ShowAndRevealTest : public EngineFixture {};
+class RevealOnEnterTest : public EngineFixture {};
 
-TEST_F(ShowAndRevealTest, EachShowPopsInFromNothingToTheRestingScale) {
-    world().BeginBuild();
-    GameObject* badge = world().Create("Badge");
-    badge->SetLocalScale({2, 2, 1});
-    auto* pop = badge->AddComponent<PopOnShow>();
-    pop->burst = world().Create("Burst")->AddComponent<ParticleEmitter2D>();
-    pop->burst->isLoop = false;
-    badge->SetActive(false);
-    world().EndBuild();
-    Frames(1);
-    EXPECT_FALSE(pop->burst->isEmitting) << "nothing pops while hidden";
-
-    for (int show = 0; show < 2; ++show) {
-        SCOPED_TRACE(show);
-        badge->SetActive(true);
-        EXPECT_EQ(badge->localScale(), Vec3(0, 0, 1));
-        EXPECT_TRUE(pop->burst->isEmitting);
-        Wait(0.2);
-        EXPECT_GT(badge->localScale().x, 0.5f);
-        Wait(0.3);
-        EXPECT_NEAR(badge->localScale().x, 2, 1e-4);
-        EXPECT_NEAR(badge->localScale().y, 2, 1e-4);
-        badge->SetActive(false);
-        Wait(2);  // the burst is over
-    }
-}
-
-TEST_F(ShowAndRevealTest, OnlyTheFirstEntryOfTheWatchedTagReveals) {
+TEST_F(RevealOnEnterTest, OnlyTheFirstEntryOfTheWatchedTagReveals) {
     GameObject* area = world().Create("Area");
     auto* box = area->AddComponent<BoxCollider2D>();
     box->isTrigger = true;
