@@ -145,7 +145,8 @@ void CollectAppleGameManager::ShowWrongAnimation() {
     isAnswerStatusShowing = true;
     SetActive(wrongSymbol, true);
     SetActive(NextButton, true);
-    Speech::Say("apples_wrong", {targetValue});
+    const int shown = AppleCollectText ? ParseCount(AppleCollectText->text) : -1;
+    Speech::Say("apples_wrong", {std::max(shown, 0), targetValue});
 }
 
 // --- an empty tree
@@ -203,6 +204,7 @@ void CollectAppleGameManager::EndGame() {
     const int stars = std::min(numAnswersCorrect, ProgressRecords::kMaxStarsPerActivity);
     ProgressRecords::UpdateStarRecord(kRecordKey, stars);
     if (gameOverScreen) gameOverScreen->ShowGameoverscreen(stars, stars);
+    Speech::Say("gameover_stars", {stars});
 }
 
 void CollectAppleGameManager::ClearChildren(GameObject* parent) {

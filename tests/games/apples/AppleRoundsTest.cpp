@@ -162,6 +162,11 @@ TEST_F(AppleRoundsTest, AnEmptyTreeIsJudgedFromTheCountFourSecondsLater) {
         EXPECT_EQ(Active("CorrectSymbol"), c.right);
         EXPECT_EQ(Active("WrongSymbol"), !c.right);
         EXPECT_EQ(m->numAnswersCorrect, c.right ? 1 : 0);
+        if (!c.right) {
+            EXPECT_EQ(Voice::Speaking(), SpokenLines::Text("apples_wrong", {shown, m->TargetValue()}));
+            EXPECT_NE(Voice::Speaking().find(shown ? SpokenLines::NumberWords(shown) : "No apples"), std::string::npos)
+                << Voice::Speaking();
+        }
     }
 }
 
@@ -241,6 +246,7 @@ TEST_F(AppleRoundsTest, FiveRoundsEndTheGameWithOneStarPerRightRound) {
     EXPECT_EQ(TextOf(GameOverPanel::kScoreName), "Score : 3");
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Active("GameOverStar" + std::to_string(i)), i < 3);
     EXPECT_EQ(Settings::GetInt("numstars2", -1), 3);
+    EXPECT_EQ(Voice::Speaking(), "You got three stars!");
     bool complete = false;
     for (AudioSource* s : Effects()) complete |= ClipName(s) == "game_complete";
     EXPECT_TRUE(complete);
