@@ -54,7 +54,7 @@ void CollectAppleGameManager::Start() {
     SetTargetNumber();
     SetGroupOfApplesOnTree();
     ChooseRandomTargetValue();
-    if (AppleCollectText) AppleCollectText->text = "0";
+    if (AppleCollectText) AppleCollectText->text = std::to_string(0);
 }
 
 void CollectAppleGameManager::Update() {
