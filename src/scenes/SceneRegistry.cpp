@@ -6,6 +6,7 @@
 #include "games/apples/ToyCarScene.h"
 #include "games/archery/ArcheryScene.h"
 #include "games/bricksum/BrickSumScene.h"
+#include "games/foodvan/FoodVanScene.h"
 #include "games/trains/TrainsScene.h"
 #include "scenes/dev/GalleryScene.h"
 #include "scenes/dev/GameOverPreviewScene.h"
@@ -25,6 +26,7 @@ void RegisterAllScenes() {
     SceneManager::Register(ToyCarScene::kName, ToyCarScene::Build);
     SceneManager::Register(TrainsScene::kName, TrainsScene::Build);
     SceneManager::Register(BrickSumScene::kName, BrickSumScene::Build);
+    SceneManager::Register(FoodVanScene::kName, FoodVanScene::Build);
     SceneManager::Register("gameoverpreview", GameOverPreviewScene::Build);
     SceneManager::Register("widgets", WidgetCorner::BuildScene);
 }
