@@ -123,7 +123,7 @@ TEST_F(AppleRoundsTest, ARoundGetsOneVerdictWhicheverWayItComes) {
     EXPECT_TRUE(Active("CorrectSymbol"));
     EXPECT_FALSE(Active("WrongSymbol"));
     EXPECT_TRUE(Active("NextButton"));
-    EXPECT_EQ(Voice::Speaking(), "Well done! " + SpokenLines::NumberWords(m->TargetValue()) + " apples in the basket!");
+    EXPECT_EQ(Voice::Speaking(), SpokenLines::Text("apples_right", {m->TargetValue()}));
     int corrects = 0;
     for (AudioSource* s : Effects()) corrects += ClipName(s) == "correct";
     EXPECT_EQ(corrects, 1);

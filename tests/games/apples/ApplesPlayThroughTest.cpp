@@ -58,7 +58,7 @@ protected:
         EXPECT_EQ(Voice::Speaking(), SpokenLines::NumberWords(target)) << "the last apple is counted aloud";
         ASSERT_TRUE(WaitUntil([&] { return Active("NextButton"); }, 2));
         EXPECT_TRUE(Active("CorrectSymbol"));
-        EXPECT_EQ(Voice::Speaking(), "Well done! " + SpokenLines::NumberWords(target) + " apples in the basket!");
+        EXPECT_EQ(Voice::Speaking(), SpokenLines::Text("apples_right", {target}));
     }
 };
 
