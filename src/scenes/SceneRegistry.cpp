@@ -2,6 +2,7 @@
 
 #include "platform/core/SceneManager.h"
 #include "scenes/ActivitySelectScene.h"
+#include "games/applejump/AppleJumpScene.h"
 #include "games/archery/ArcheryScene.h"
 #include "scenes/dev/GalleryScene.h"
 #include "scenes/dev/GameOverPreviewScene.h"
@@ -17,6 +18,7 @@ void RegisterAllScenes() {
     SceneManager::Register("menuscreen", MenuScene::Build);
     SceneManager::Register("activityselectscreen", ActivitySelectScene::Build);
     SceneManager::Register(ArcheryScene::kName, ArcheryScene::Build);
+    SceneManager::Register(AppleJumpScene::kName, AppleJumpScene::Build);
     SceneManager::Register("gameoverpreview", GameOverPreviewScene::Build);
     SceneManager::Register("widgets", WidgetCorner::BuildScene);
 }
