@@ -212,8 +212,8 @@ AnimatorController HeroController() {
     air.Rotation(0, 6).Rotation(0.5f, -4);
     AnimatorController c;
     c.AddBool("isrunning").AddBool("isjumping").AddBool("isjumpfalling");
-    c.AddState("run", run);
     c.AddState("idle", idle);
+    c.AddState("run", run);
     c.AddState("jump", jump);
     c.AddState("jumpfalling", air);
     c.AddAnyStateTransition("jump").When("isjumping").When("isjumpfalling", false);
