@@ -17,9 +17,16 @@ public:
     static constexpr float kCameraLeft = 0, kCameraRight = 16;
     static constexpr float kLowLedge = -1.3f;   // tops: the hero passes under a low ledge
     static constexpr float kHighLedge = 0.5f;
-    static constexpr float kOnFloor = -2.7f;    // apple heights the hero runs through
-    static constexpr float kOnLowLedge = kLowLedge + 0.65f;
-    static constexpr float kOnHighLedge = kHighLedge + 0.65f;
+    // Apple heights the hero runs through. Apples never hang where the top of a jump from
+    // below would just graze them: the apple would start shrinking, lose him for a moment and
+    // catch him again, counting twice.
+    static constexpr float kOnFloor = -2.7f;
+    static constexpr float kOnLowLedge = kLowLedge + 1.0f;
+    static constexpr float kOnHighLedge = kHighLedge + 0.6f;
+    // One apple in every level hangs just before the right hedge and takes its time to
+    // shrink. Caught on the way back it counts once; a jump into it just before the hedge
+    // brings the hero back through it while it is still there, and then it counts twice.
+    static constexpr Vec2 kHedgeApple{22.6f, -1.2f};
 
     struct Ledge {
         float x, top;

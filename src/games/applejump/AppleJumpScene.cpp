@@ -41,14 +41,16 @@ constexpr Vec2 kHeroBox{0.7f, 1.3f};
 constexpr float kHeroArtScale = 0.8f;
 constexpr float kHeroArtY = 0.04f;  // soles of the art on the bottom of the box
 constexpr float kRunSpeed = 3.2f;
-// One step's force: with the body's 1 kg it starts the jump at 10 units per second, about
-// 3.4 units high under the hero's gravity and 1.4 s in the air, so catching an apple or
+// One step's force: with the body's 1 kg it starts the jump at 9.6 units per second, about
+// 3.1 units high under the hero's gravity and 1.3 s in the air, so catching an apple or
 // reaching a ledge never asks for a well-timed tap.
-constexpr float kJumpForce = -600;
+constexpr float kJumpForce = -576;
 constexpr float kHeroGravity = 1.5f;
 
 constexpr Vec3 kDoorPos{-5.7f, L::kFloorTop + 1.0f, 0};
 constexpr float kAppleRadius = 0.36f;
+constexpr float kAppleShrinkSeconds = 0.3f;
+constexpr float kHedgeAppleShrinkSeconds = 0.7f;
 // Sky fixed to the view, hills and trees trailing it: the further, the slower.
 constexpr float kTravel = L::kCameraRight - L::kCameraLeft;
 constexpr float kSkyOffset = -kTravel, kHillsOffset = -0.75f * kTravel, kTreesOffset = -0.45f * kTravel;
@@ -150,11 +152,12 @@ GameObject* BuildAppleTemplate() {
     hit->isTrigger = true;
     hit->radius = kAppleRadius;
     tpl->AddComponent<AppleScript>();
-    // A little swell, then gone; the trigger shrinks with the apple.
-    SceneTween* down = SceneTween::Add(tpl, "scaledown", TweenKind::Scale, {0, 0, 1}, 0.7f);
+    // The trigger shrinks with the apple. It never grows on the way, which could catch a hero
+    // just leaving it again, and it is gone before a jump through it comes back down.
+    SceneTween* down = SceneTween::Add(tpl, "scaledown", TweenKind::Scale, {0, 0, 1}, kAppleShrinkSeconds);
     down->from = {1, 1, 1};
     down->useFrom = true;
-    down->ease = Ease::InBack;
+    down->ease = Ease::InQuad;
     SceneTween* up = SceneTween::Add(tpl, "scaleup", TweenKind::Scale, {1, 1, 1}, 0.4f);
     up->from = {0, 0, 1};
     up->useFrom = true;
@@ -188,6 +191,7 @@ AppleLevelManager* BuildLevel(int index, GameObject* appleTemplate, AppleJumpGam
         GameObject* apple = w.Instantiate(appleTemplate, {at.x, at.y, 0}, 0, apples);
         apple->name = level->name + "Apple" + std::to_string(i);
         apple->GetComponent<AppleScript>()->SetManager(manager);
+        if (at == L::kHedgeApple) SceneTween::Find(apple, "scaledown")->duration = kHedgeAppleShrinkSeconds;
     }
     script->appleContainer = apples;
     level->SetActive(index == 0);
@@ -247,7 +251,8 @@ void BuildHero(Pieces& p) {
     foot->SetLocalPosition({0, -kHeroBox.y / 2, 0});
     auto* sensor = foot->AddComponent<BoxCollider2D>();
     sensor->isTrigger = true;
-    sensor->size = {kHeroBox.x * 0.7f, 0.16f};
+    // Only a sliver below the soles, so it reports ground when he is down, not just before.
+    sensor->size = {kHeroBox.x * 0.7f, 0.08f};
     auto* ground = foot->AddComponent<GroundDetect>();
     ground->isGroundDetected = true;  // he starts standing on the floor
 

@@ -38,54 +38,56 @@ protected:
     static bool Waiting(const GameObject* apple) {
         return apple->activeInHierarchy() && std::abs(apple->localScale().x - 1) < 1e-4f;
     }
-    // Whether this apple is worth a jump now: above the hero's reach on foot, within a
-    // jump's height, and a little ahead. Apples on a ledge need a longer run-up.
     static bool OnALedge(const GameObject* apple) {
         const float y = apple->position().y;
         return std::abs(y - AppleJumpLevels::kOnLowLedge) < 0.01f || std::abs(y - AppleJumpLevels::kOnHighLedge) < 0.01f;
     }
-    bool WorthAJump(const GameObject* apple, bool skipWallApple) {
+    // Whether this apple is worth a jump now: above the hero's reach on foot, within a
+    // jump's height, and a little ahead. Apples on a ledge need a longer run-up. The apple
+    // by the hedge is left for the way back, or, with `twice`, for last.
+    bool WorthAJump(const GameObject* apple, bool twice) {
         const PlatformerPlayerScript* hero = Hero();
         const Vec3 at = hero->gameObject()->position();
         const float dir = hero->velocity.x > 0 ? 1.f : -1.f;
         const float ahead = (apple->position().x - at.x) * dir;
         const float up = apple->position().y - at.y;
         if (up < 0.8f || up > 3.3f) return false;
-        // Next to the hedge, catch it on the way back, so it counts once.
-        if (skipWallApple && dir > 0 && apple->position().x > AppleJumpLevels::kRightWall - 2) return false;
+        if (apple->position().x > AppleJumpLevels::kRightWall - 2 && (twice || dir > 0)) return false;
         return OnALedge(apple) ? ahead > 1.8f && ahead < 3.0f : ahead > 0.3f && ahead < 1.5f;
     }
-    bool WantsToJump(bool skipWallApple) {
-        if (Hero()->isJumping || !Hero()->gameObject()->activeInHierarchy()) return false;
+    bool WantsToJump(bool twice) {
         for (GameObject* apple : ShownApples(Manager()->currentLevel))
-            if (Waiting(apple) && WorthAJump(apple, skipWallApple)) return true;
+            if (Waiting(apple) && WorthAJump(apple, twice)) return true;
         return false;
+    }
+    // Jumping into the apple by the hedge just before reaching the hedge brings the hero
+    // back through it before it has shrunk away.
+    bool AtTheHedgeApple() {
+        const float x = Hero()->gameObject()->position().x;
+        return Hero()->velocity.x > 0 && x > 22.82f && x < 22.92f;
     }
     std::string Left() {
         std::string out;
         for (GameObject* a : ShownApples(Manager()->currentLevel))
-            if (Waiting(a)) out += " " + a->name + "@" + std::to_string(a->position().x) + "," + std::to_string(a->position().y);
+            if (Waiting(a)) out += " " + a->name;
         return out;
     }
-    // Plays the current level to its door. With `twiceAtTheHedge`, the hero first jumps into
-    // the apple by the right hedge just before he reaches the hedge, so it counts twice, and
-    // then picks every other apple too.
-    void PlayLevel(bool twiceAtTheHedge) {
+    // Plays the current level to its door, without ever catching an apple twice; or, with
+    // `twice`, catching every apple and the last one, by the hedge, twice.
+    void PlayLevel(bool twice) {
         AppleJumpGameManager* m = Manager();
         const int level = m->currentLevel;
-        bool doubled = !twiceAtTheHedge;
         ASSERT_TRUE(WaitUntil([&] {
             if (Active("NextLevelButton") || m->isGameOver) return true;
-            PlatformerPlayerScript* hero = Hero();
-            const float x = hero->gameObject()->position().x;
-            if (!doubled && hero->velocity.x > 0 && !hero->isJumping && x > 22.84f && x < 22.92f) {
-                TapScreen();
-                doubled = true;
-            } else if (doubled && (twiceAtTheHedge || !Active("Door")) && WantsToJump(!twiceAtTheHedge)) {
-                TapScreen();
-            }
+            if (Hero()->isJumping || !Active("Hero")) return false;
+            bool jump;
+            if (twice && m->numApplesCollected == m->numApplesToCollect - 1)
+                jump = AtTheHedgeApple();
+            else
+                jump = (twice || !Active("Door")) && WantsToJump(twice);
+            if (jump) TapScreen();
             return false;
-        }, 120)) << "level " << level << " never reached its door" << Left();
+        }, 120)) << "level " << level << " never reached its door; left:" << Left();
     }
 };
 
