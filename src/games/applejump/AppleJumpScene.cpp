@@ -289,9 +289,9 @@ void BuildBursts(Pieces& p) {
     apple->sourceObj = source;
     p.manager->particleSourcePos = source;
     p.manager->particleFX = apple;
-    // Confetti from the top of the view, wherever the hero is.
+    // Confetti over the middle of the view, wherever the hero is.
     GameObject* top = World::Current().Create("LevelWinBurst", p.camera);
-    top->SetLocalPosition({0, 4.2f, 0});
+    top->SetLocalPosition({0, 1.5f, 0});
     p.manager->LevelWinParticleFX = ParticleLooks::ConfettiBurst(top);
 }
 
@@ -337,9 +337,10 @@ void BuildHints(Pieces& p) {
     Button* next = UI::IconButton(p.canvas, "NextLevelButton", "ui/button_round_green", "ui/icon_next", UI::kCenter,
                                   {0, -10}, {200, 200}, Action::Bind(m, "LoadNextLevel", &AppleJumpGameManager::LoadNextLevel));
     Loop(next->gameObject(), "pulse", TweenKind::Scale, {1.08f, 1.08f, 1}, 0.6f);
-    Image* point = UI::Picture(next->gameObject(), "NextLevelHint", "applejump/tap_hint", UI::kCenter, {120, -110},
+    // The hand taps on the button from above.
+    Image* point = UI::Picture(next->gameObject(), "NextLevelHint", "applejump/tap_hint", UI::kCenter, {64, 130},
                                {110, 137});
-    Loop(point->gameObject(), "tap", TweenKind::AnchoredPosition, {120, -126, 0}, 0.5f);
+    Loop(point->gameObject(), "tap", TweenKind::AnchoredPosition, {64, 112, 0}, 0.5f);
     m->nextLevelButton = next->gameObject();
 }
 
