@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "platform/render/TextureCache.h"
 #include "platform/core/World.h"
+#include "app/TallyTownProduct.h"
 #include "scenes/SceneRegistry.h"
 
 namespace tt {
@@ -106,6 +107,7 @@ void LoadHeadless(Engine& engine, const char* scene) {
     Options headless;
     headless.headless = true;
     InstallPlatformSystems(engine, headless);
+    TallyTownProduct().Apply();
     RegisterAllScenes();
     SceneManager::LoadNow(scene);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/automation/Automation.h"
+#include "app/TallyTownProduct.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameTime.h"
 #include "platform/input/Input.h"
@@ -19,6 +20,8 @@ namespace tt::test {
 // A headless engine with in-memory settings, a fixed seed and a fixed frame time.
 class EngineFixture : public ::testing::Test {
 protected:
+    // The product's fonts and sounds, before any fixture member asks for a clip.
+    EngineFixture() { TallyTownProduct().Apply(); }
     void SetUp() override {
         Log::SetQuiet(true);
         Log::StartCapture();

@@ -7,6 +7,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Mixer.h"
+#include "content/sounds/SoundCatalog.h"
 #include "platform/audio/SoundBank.h"
 
 namespace tt {
@@ -44,6 +45,7 @@ void BM_MixerAdvanceFrame(benchmark::State& state) {
 BENCHMARK(BM_MixerAdvanceFrame)->Arg(16)->Arg(64);
 
 void BM_SoundBankGenerateAll(benchmark::State& state) {
+    SoundBank::SetCatalog(SoundCatalog());
     for (auto _ : state) {
         SoundBank bank;
         bank.Preload();
@@ -53,6 +55,7 @@ void BM_SoundBankGenerateAll(benchmark::State& state) {
 BENCHMARK(BM_SoundBankGenerateAll)->Unit(benchmark::kMillisecond);
 
 void BM_SoundBankGenerateOne(benchmark::State& state, std::string name) {
+    SoundBank::SetCatalog(SoundCatalog());
     for (auto _ : state) {
         SoundBank bank;
         benchmark::DoNotOptimize(bank.Get(name));

@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/anim/SceneTween.h"
+#include "platform/core/Engine.h"
 #include "platform/ui/Text.h"
 #include "platform/core/World.h"
 
@@ -30,6 +31,7 @@ void Character(const char* name, const char* sprite, Vec3 at, float hop, float s
 }  // namespace
 
 void MenuScene::Build() {
+    Engine::Current().SetCalmScene(true);  // only clouds and bobbing blocks move by themselves
     BuildBackdrop();
     AdBannerController::CreateIfMissing();
 

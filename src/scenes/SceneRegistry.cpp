@@ -4,6 +4,9 @@
 #include "scenes/ActivitySelectScene.h"
 #include "games/applejump/AppleJumpScene.h"
 #include "games/archery/ArcheryScene.h"
+#include "games/bricksum/BrickSumScene.h"
+#include "games/foodvan/FoodVanScene.h"
+#include "games/trains/TrainsScene.h"
 #include "scenes/dev/GalleryScene.h"
 #include "scenes/dev/GameOverPreviewScene.h"
 #include "scenes/MenuScene.h"
@@ -18,6 +21,9 @@ void RegisterAllScenes() {
     SceneManager::Register("menuscreen", MenuScene::Build);
     SceneManager::Register("activityselectscreen", ActivitySelectScene::Build);
     SceneManager::Register(ArcheryScene::kName, ArcheryScene::Build);
+    SceneManager::Register(TrainsScene::kName, TrainsScene::Build);
+    SceneManager::Register(BrickSumScene::kName, BrickSumScene::Build);
+    SceneManager::Register(FoodVanScene::kName, FoodVanScene::Build);
     SceneManager::Register(AppleJumpScene::kName, AppleJumpScene::Build);
     SceneManager::Register("gameoverpreview", GameOverPreviewScene::Build);
     SceneManager::Register("widgets", WidgetCorner::BuildScene);

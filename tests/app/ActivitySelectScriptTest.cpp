@@ -72,7 +72,9 @@ TEST_F(ActivitySelectScriptTest, AFreshInstallShowsNoStarsAndLocksTheLaterActivi
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(Panel(i)->isLocked, panels[i].locked) << i;
         EXPECT_EQ(Panel(i)->lockedPanel->activeSelf(), panels[i].locked) << i;
-        if (panels[i].locked) EXPECT_EQ(Panel(i)->unlockStarText->text, panels[i].text);
+        if (panels[i].locked) {
+            EXPECT_EQ(Panel(i)->unlockStarText->text, panels[i].text);
+        }
         EXPECT_EQ(Log::Contains("Lock the Level" + std::to_string(i)), panels[i].locked) << i;
     }
     EXPECT_TRUE(Log::Contains("GameManager.Instance.currentGameID0"));

@@ -53,7 +53,9 @@ TEST_F(NavigationTest, ValuesOverOneRoundTrip) {
         EXPECT_EQ(gm.currentSceneName(), s.current) << s.what;
         EXPECT_EQ(gm.PrevSceneName, s.prev) << s.what;
         EXPECT_EQ(GameManager::currentGameID, s.gameId) << s.what;
-        if (*s.current) EXPECT_EQ(SceneManager::activeSceneName(), s.current) << s.what;
+        if (*s.current) {
+            EXPECT_EQ(SceneManager::activeSceneName(), s.current) << s.what;
+        }
     }
 }
 

@@ -18,7 +18,7 @@ class ShellFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        SceneManager::ResetForTests();
+        SceneManager::Reset();
         GameManager::ResetForTests();
         SoundManager::ResetForTests();
         AdService::ResetForTests();
@@ -28,7 +28,7 @@ protected:
     void TearDown() override {
         EngineFixture::TearDown();
         SoundManager::ResetForTests();
-        SceneManager::ResetForTests();
+        SceneManager::Reset();
     }
 
     void Load(const std::string& scene) {

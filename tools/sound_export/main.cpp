@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "WavWriter.h"
+#include "content/sounds/SoundCatalog.h"
 #include "platform/audio/SoundBank.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot create %s: %s\n", dir.c_str(), error.message().c_str());
         return 1;
     }
+    tt::SoundBank::SetCatalog(tt::SoundCatalog());
     std::vector<std::string> names(argv + 2, argv + argc);
     if (names.empty()) names = tt::SoundBank::Names();
 

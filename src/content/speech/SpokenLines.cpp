@@ -6,7 +6,7 @@
 #include <set>
 
 #include "platform/core/Log.h"
-#include "platform/render/SpriteLibrary.h"
+#include "platform/system/AssetRoot.h"
 
 namespace tt {
 namespace {
@@ -26,7 +26,7 @@ void EnsureLoaded() {
     if (Loaded()) return;
     Loaded() = true;
     std::string error;
-    if (!SpokenLines::Load(SpriteLibrary::Root() + "/speech/en.txt", error)) Log::Error("speech: " + error);
+    if (!SpokenLines::Load(AssetRoot::Path() + "/speech/en.txt", error)) Log::Error("speech: " + error);
 }
 
 std::string Trim(const std::string& s) {
@@ -38,7 +38,8 @@ std::string Trim(const std::string& s) {
 std::string Fill(std::string text, std::initializer_list<int> numbers) {
     int index = 0;
     for (int n : numbers) {
-        const std::string mark = "{" + std::to_string(index++) + "}";
+        std::string mark(1, '{');
+        mark.append(std::to_string(index++)).push_back('}');
         for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark))
             text.replace(at, mark.size(), SpokenLines::NumberWords(n));
     }

@@ -65,7 +65,7 @@ void AppleJumpGameManager::OnAppleCollected(Vec3 applePos) {
     if (particleFX) particleFX->Play(kAppleBurstSeconds);
     numApplesCollected += 1;
     if (appleCollectAnim) appleCollectAnim->Restart();
-    if (scoreText) scoreText->text = ":" + std::to_string(numApplesCollected);
+    if (scoreText) scoreText->text = std::string(":").append(std::to_string(numApplesCollected));
     Speech::SayNumber(numApplesCollected);
     if (numApplesCollected >= numApplesToCollect && !IsDoorShown()) ShowDoor();
 }

@@ -28,6 +28,7 @@
 #include "widgets/HideOnAnyTap.h"
 #include "widgets/ParticleEmitter2D.h"
 #include "widgets/ParticleLooks.h"
+#include "widgets/TweenOnShow.h"
 
 namespace tt {
 namespace {
@@ -69,6 +70,15 @@ SceneTween* Loop(GameObject* go, const std::string& id, TweenKind kind, Vec3 to,
     t->delay = delay;
     t->playOnStart = true;
     return t;
+}
+
+// Grows in with a little overshoot each time it is shown.
+void PopInOnShow(GameObject* go) {
+    SceneTween* in = SceneTween::Add(go, "scalein", TweenKind::Scale, {1, 1, 1}, 0.45f);
+    in->from = {0, 0, 1};
+    in->useFrom = true;
+    in->ease = Ease::OutBack;
+    go->AddComponent<TweenOnShow>()->id = "scalein";
 }
 
 GameObject* Solid(const std::string& name, const std::string& tag, Vec2 centre, Vec2 size, GameObject* parent) {
@@ -279,6 +289,7 @@ void BuildDoor(Pieces& p) {
     trigger->isTrigger = true;
     trigger->size = {0.6f, 1.6f};
     door->AddComponent<NextDoorScript>()->manager = p.manager;
+    PopInOnShow(door);
     door->SetActive(false);
     p.manager->doorToNextLevel = door;
 }
@@ -336,7 +347,8 @@ void BuildHints(Pieces& p) {
 
     Button* next = UI::IconButton(p.canvas, "NextLevelButton", "ui/button_round_green", "ui/icon_next", UI::kCenter,
                                   {0, -10}, {200, 200}, Action::Bind(m, "LoadNextLevel", &AppleJumpGameManager::LoadNextLevel));
-    Loop(next->gameObject(), "pulse", TweenKind::Scale, {1.08f, 1.08f, 1}, 0.6f);
+    Loop(next->gameObject(), "pulse", TweenKind::Scale, {1.08f, 1.08f, 1}, 0.6f, 0.45f);
+    PopInOnShow(next->gameObject());
     // The hand taps on the button from above.
     Image* point = UI::Picture(next->gameObject(), "NextLevelHint", "applejump/tap_hint", UI::kCenter, {64, 130},
                                {110, 137});

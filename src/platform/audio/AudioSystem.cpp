@@ -20,10 +20,13 @@ SoundBank& AudioSystem::Bank() {
 
 const AudioClip* AudioSystem::Clip(std::string_view name) { return Bank().Get(name); }
 
-AudioSystem::AudioSystem(bool silent) : device_(std::make_unique<AudioDevice>(SharedMixer())) {
+AudioSystem::AudioSystem(bool silent)
+    : device_(std::make_unique<AudioDevice>(SharedMixer())), deviceWanted_(!silent) {
     SharedMixer().StopAll();
     SharedMixer().SetMuted(false);
-    device_->Open(silent);
+    // Opening a sound device can take a tenth of a second; the first frame goes on screen
+    // first, while the silent backend keeps the mixer's time.
+    device_->Open(true);
 }
 
 AudioSystem::~AudioSystem() {
@@ -34,6 +37,7 @@ AudioSystem::~AudioSystem() {
 bool AudioSystem::IsSilent() const { return device_->IsSilent(); }
 
 void AudioSystem::EndFrame(float dt) {
+    if (deviceWanted_ && ++framesEnded_ == 2) device_->Open(false);
     for (AudioSource* s : AudioSource::Voiced()) s->SyncVoice();
     bool foreground = !Engine::HasCurrent() || !Engine::Current().presenter() ||
                       Engine::Current().presenter()->IsForeground();

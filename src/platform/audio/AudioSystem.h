@@ -30,6 +30,8 @@ public:
 private:
     std::unique_ptr<AudioDevice> device_;
     bool wasForeground_ = true;
+    bool deviceWanted_ = false;
+    int framesEnded_ = 0;
 };
 
 }  // namespace tt

@@ -1,22 +1,44 @@
 #include "platform/audio/SoundBank.h"
 
+#include <algorithm>
 #include <cstdio>
 
-#include "content/sounds/EffectBook.h"
-#include "content/sounds/TuneBook.h"
-#include "platform/audio/synth/TuneRenderer.h"
-
 namespace tt {
+namespace {
+struct Catalog {
+    std::vector<SoundRecipe> recipes;
+    std::vector<std::string> names;
+};
+
+Catalog& TheCatalog() {
+    static Catalog catalog;
+    return catalog;
+}
+}  // namespace
+
+void SoundBank::SetCatalog(std::vector<SoundRecipe> recipes) {
+    Catalog& c = TheCatalog();
+    c.recipes = std::move(recipes);
+    c.names.clear();
+    for (const SoundRecipe& r : c.recipes) c.names.push_back(r.name);
+}
+
+const SoundRecipe* SoundBank::Find(std::string_view name) {
+    const auto& all = TheCatalog().recipes;
+    auto it = std::find_if(all.begin(), all.end(), [name](const SoundRecipe& r) { return r.name == name; });
+    return it == all.end() ? nullptr : &*it;
+}
 
 const AudioClip* SoundBank::Get(std::string_view name) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second.get();
-    if (!Contains(name)) {
+    const SoundRecipe* recipe = Find(name);
+    if (!recipe) {
         if (reported_.emplace(name).second) {
             std::fprintf(stderr, "audio: no sound named '%.*s'\n", static_cast<int>(name.size()), name.data());
         }
         return nullptr;
     }
-    auto clip = std::make_unique<AudioClip>(std::string(name), Generate(name));
+    auto clip = std::make_unique<AudioClip>(std::string(name), recipe->make());
     return clips_.emplace(std::string(name), std::move(clip)).first->second.get();
 }
 
@@ -24,28 +46,13 @@ void SoundBank::Preload() {
     for (const std::string& name : Names()) Get(name);
 }
 
-std::vector<float> SoundBank::Generate(std::string_view name) {
-    if (const EffectBook::Entry* effect = EffectBook::Find(name)) return effect->make();
-    return TuneRenderer::Render(*TuneBook::Find(name));
-}
+const std::vector<std::string>& SoundBank::Names() { return TheCatalog().names; }
 
-const std::vector<std::string>& SoundBank::Names() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> all;
-        for (const auto& e : EffectBook::All()) all.emplace_back(e.name);
-        for (const auto& t : TuneBook::All()) all.emplace_back(t.name);
-        return all;
-    }();
-    return names;
-}
-
-bool SoundBank::Contains(std::string_view name) {
-    return EffectBook::Find(name) != nullptr || TuneBook::Find(name) != nullptr;
-}
+bool SoundBank::Contains(std::string_view name) { return Find(name) != nullptr; }
 
 bool SoundBank::IsLoop(std::string_view name) {
-    if (const EffectBook::Entry* effect = EffectBook::Find(name)) return effect->loops;
-    return TuneBook::Find(name) != nullptr;
+    const SoundRecipe* recipe = Find(name);
+    return recipe && recipe->loops;
 }
 
 }  // namespace tt

@@ -20,7 +20,6 @@ Automation::Automation(Engine& engine, double frameTime) : engine_(engine), fram
 
 void Automation::Frame() {
     engine_.Frame(frameTime_);
-    Input::BeginFrame();
 }
 
 void Automation::Wait(double seconds) {

@@ -1,11 +1,8 @@
 #include "platform/core/Engine.h"
 
 #include "platform/core/GameTime.h"
-#include "platform/input/Input.h"
 #include "platform/core/Routines.h"
 #include "platform/core/SceneManager.h"
-#include "platform/anim/Tweens.h"
-#include "platform/ui/UISystem.h"
 
 namespace tt {
 namespace {
@@ -18,21 +15,19 @@ Engine::Engine() {
     if (!hooked) {
         hooked = true;
         SceneManager::OnSceneCleared([] {
-            if (g_engine)
-                for (auto& s : g_engine->systems_) s->OnSceneCleared();
+            if (!g_engine) return;
+            g_engine->calmScene_ = false;
+            for (auto& s : g_engine->systems_) s->OnSceneCleared();
         });
     }
+    // The core's own process-wide state; every other room resets when its system is installed.
     GameTime::Reset();
-    Input::Reset();
     Routines::Clear();
-    Tweens::Clear();
-    UISystem::Reset();
-    SceneManager::ResetForTests();
+    SceneManager::Reset();
 }
 
 Engine::~Engine() {
     Routines::Clear();
-    Tweens::Clear();
     if (g_engine == this) g_engine = nullptr;
 }
 
@@ -43,21 +38,25 @@ void Engine::AddSystem(std::unique_ptr<EngineSystem> system) { systems_.push_bac
 
 void Engine::SetPresenter(std::unique_ptr<Presenter> presenter) { presenter_ = std::move(presenter); }
 
+// The whole frame, in order. Input has been fed before the call.
 void Engine::Frame(double dt) {
     GameTime::BeginFrame(dt);
     const float step = GameTime::deltaTime();
-    UISystem::ProcessPointer();
+    SceneManager::SetFrameRunning(true);
+    Each([](EngineSystem& s) { s.PointerPhase(); });
     world_.RunStarts();
-    for (auto& s : systems_) s->PhysicsPhase(step);
+    Each([step](EngineSystem& s) { s.PhysicsPhase(step); });  // contacts are delivered here too
     world_.RunStarts();
     world_.RunUpdates();
     Routines::RunDue();
-    Tweens::Update(step);
-    for (auto& s : systems_) s->AnimationPhase(step);
+    Each([step](EngineSystem& s) { s.TweenPhase(step); });
+    Each([step](EngineSystem& s) { s.AnimationPhase(step); });
     world_.FlushDestroys();
+    SceneManager::SetFrameRunning(false);
     SceneManager::ProcessPending();
-    for (auto& s : systems_) s->EndFrame(step);
-    if (presenter_ && drawEnabled) presenter_->Present();
+    Each([step](EngineSystem& s) { s.EndFrame(step); });
+    drewLastFrame_ = presenter_ && drawEnabled && presenter_->Present();
+    Each([](EngineSystem& s) { s.InputPhase(); });
 }
 
 }  // namespace tt

@@ -1,5 +1,6 @@
 #include "platform/core/JsonWriter.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -59,9 +60,13 @@ JsonWriter& JsonWriter::Value(double number) {
         out_ += "null";
         return *this;
     }
+    // The shortest text that reads back as the same value. Most numbers here are floats
+    // widened to double; printed as floats they stay short ("0.3", not "0.30000001192092896").
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.4g", std::fabs(number) < 5e-5 ? 0.0 : number);
-    out_ += buf;
+    const float narrow = static_cast<float>(number);
+    const bool isFloat = static_cast<double>(narrow) == number;
+    auto [end, ec] = isFloat ? std::to_chars(buf, buf + sizeof buf, narrow) : std::to_chars(buf, buf + sizeof buf, number);
+    out_.append(buf, ec == std::errc() ? end : buf);
     return *this;
 }
 JsonWriter& JsonWriter::Value(int number) {

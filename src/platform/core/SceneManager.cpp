@@ -3,7 +3,6 @@
 #include <map>
 
 #include "platform/core/Log.h"
-#include "platform/ui/UISystem.h"
 #include "platform/core/World.h"
 
 namespace tt {
@@ -41,11 +40,15 @@ bool SceneManager::LoadNow(const std::string& name) {
         Log::Error("cannot load scene \"" + name + "\": no scene of that name; staying in \"" + s_active + "\"");
         return false;
     }
-    s_pending.clear();
     World& world = World::Current();
+    if (s_frameRunning || world.IsBuilding()) {
+        Log::Error("scene \"" + name + "\" was asked to load at once from inside a frame; it loads at the end of the frame");
+        s_pending = name;
+        return false;
+    }
+    s_pending.clear();
     world.FlushDestroys();
     world.ClearScene();
-    UISystem::Reset();
     for (auto& hook : ClearedHooks()) hook();
     s_active = name;
     Builder builder = it->second;  // a builder may register scenes
@@ -64,9 +67,10 @@ void SceneManager::ProcessPending() {
 
 void SceneManager::Quit() { s_quit = true; }
 
-void SceneManager::ResetForTests() {
+void SceneManager::Reset() {
     s_pending.clear();
     s_quit = false;
+    s_frameRunning = false;
     s_active.clear();
 }
 

@@ -75,7 +75,7 @@ GameObject* World::Create(const std::string& name, GameObject* parent) {
     }
     bool parentActive = parent ? parent->activeInHierarchy_ : !go->template_;
     go->activeInHierarchy_ = parentActive && go->activeSelf_;
-    if (building_ > 0) pendingAwake_.push_back(go);
+    if (building_ > 0) pendingAwake_.push_back(go->id_);
     return go;
 }
 
@@ -101,7 +101,7 @@ void World::OnAttached(GameObject* go, Component* c) {
 void World::AwakeComponent(Component* c) {
     if (c->awoken_) return;
     c->awoken_ = true;
-    pendingStart_.push_back(c);
+    pendingStart_.push_back(ComponentKey::Of(c));
     c->Awake();
 }
 
@@ -171,12 +171,12 @@ void World::EndBuild() {
     if (--building_ > 0) return;
     auto made = std::move(pendingAwake_);
     pendingAwake_.clear();
-    for (GameObject* go : made) {
-        if (!Get(go->id_) || !go->activeInHierarchy_ || go->created_) continue;
-        Awaken(go);
+    for (ObjectId id : made) {
+        GameObject* go = Get(id);
+        if (go && go->activeInHierarchy_ && !go->created_) Awaken(go);
     }
-    for (GameObject* go : made)
-        if (Get(go->id_) && go->activeInHierarchy_) EnableComponents(go);
+    for (ObjectId id : made)
+        if (GameObject* go = Get(id); go && go->activeInHierarchy_) EnableComponents(go);
 }
 
 GameObject* World::CopyTree(const GameObject* source, GameObject* parent,
@@ -216,7 +216,7 @@ void World::CloneComponents(const std::vector<CopyPair>& made) {
 
 void World::WakeCopies(const std::vector<GameObject*>& made) {
     if (building_ > 0) {
-        pendingAwake_.insert(pendingAwake_.end(), made.begin(), made.end());
+        for (GameObject* go : made) pendingAwake_.push_back(go->id_);
         return;
     }
     for (GameObject* go : made)
@@ -275,7 +275,7 @@ void World::Destroy(GameObject* object) {
 void World::Destroy(Component* component) {
     if (!component || component->destroyRequested_) return;
     component->destroyRequested_ = true;
-    pendingComponentDestroy_.push_back(component);
+    pendingComponentDestroy_.push_back(ComponentKey::Of(component));
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {
@@ -315,9 +315,10 @@ void World::FlushDestroys() {
     while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
         auto comps = std::move(pendingComponentDestroy_);
         pendingComponentDestroy_.clear();
-        for (Component* c : comps) {
+        for (const ComponentKey& key : comps) {
+            Component* c = key.Resolve();
+            if (!c) continue;
             GameObject* go = c->gameObject();
-            if (!go) continue;
             if (c->enabledCalled_) {
                 c->enabledCalled_ = false;
                 c->OnDisable();
@@ -338,7 +339,11 @@ void World::Compact() {
     if (!componentsDirty_) return;
     auto dead = [](Component* c) { return c->destroyRequested_; };
     components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
-    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());
+    auto gone = [](const ComponentKey& k) {
+        Component* c = k.Resolve();
+        return !c || c->destroyRequested_;
+    };
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), gone), pendingStart_.end());
     graveyard_.clear();
     graveyardComponents_.clear();
     componentsDirty_ = false;
@@ -355,20 +360,26 @@ void World::ClearScene() {
             MarkDestroy(go);
             DestroyNow(go);
         }
+    // Destroy handlers may have queued work for objects that are gone now; what they queued
+    // for survivors still runs at the end of the frame.
+    std::erase_if(pendingDestroy_, [this](ObjectId id) { return !Get(id); });
+    std::erase_if(pendingComponentDestroy_, [](const ComponentKey& k) { return !k.Resolve(); });
+    std::erase_if(pendingAwake_, [this](ObjectId id) { return !Get(id); });
     Compact();
 }
 
 void World::RunStarts() {
     // Starts may create components that must also start before their first update.
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
-        Component* c = pendingStart_[i];
-        if (c->destroyRequested_ || c->started_ || !c->IsActiveAndEnabled()) continue;
+        Component* c = pendingStart_[i].Resolve();
+        if (!c || c->destroyRequested_ || c->started_ || !c->IsActiveAndEnabled()) continue;
         c->started_ = true;
         c->Start();
     }
-    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
-                                       [](Component* c) { return c->started_; }),
-                        pendingStart_.end());
+    std::erase_if(pendingStart_, [](const ComponentKey& k) {
+        Component* c = k.Resolve();
+        return !c || c->started_;
+    });
 }
 
 void World::RunUpdates() {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ComponentKey.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
@@ -107,10 +108,12 @@ private:
     std::vector<uint32_t> freeSlots_;
     std::vector<ObjectId> roots_;
     std::vector<Component*> components_;  // every attached component in attach order
-    std::vector<Component*> pendingStart_;
-    std::vector<GameObject*> pendingAwake_;  // objects created while building
+    // Queues that outlive the call that fills them hold ids, never pointers: whatever is
+    // destroyed meanwhile (a scene load, a destroy handler) simply no longer resolves.
+    std::vector<ComponentKey> pendingStart_;
+    std::vector<ObjectId> pendingAwake_;  // objects created while building
     std::vector<ObjectId> pendingDestroy_;
-    std::vector<Component*> pendingComponentDestroy_;
+    std::vector<ComponentKey> pendingComponentDestroy_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;        // freed this frame
     std::vector<std::unique_ptr<Component>> graveyardComponents_;
     size_t liveCount_ = 0;

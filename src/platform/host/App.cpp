@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <thread>
 
 #include "platform/automation/Automation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameTime.h"
+#include "platform/host/FramePacer.h"
 #include "platform/input/Input.h"
 #include "platform/core/Log.h"
 #include "platform/system/Random.h"
@@ -21,40 +21,45 @@ namespace tt {
 
 int App::Main(int argc, const char* const* argv, const Hooks& hooks) {
     std::string error;
-    auto options = Options::Parse(argc, argv, error);
+    const ProductInfo& product = hooks.product;
+    std::optional<Options> options = Options::Parse(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr, "tallytown: %s\n%s", error.c_str(), Options::Usage());
+        std::fprintf(stderr, "%s: %s\n%s", product.command.c_str(), error.c_str(), Options::Usage(product.command).c_str());
         return 2;
     }
     if (options->help) {
-        std::printf("%s", Options::Usage());
+        std::printf("%s", Options::Usage(product.command).c_str());
         return 0;
     }
     if (options->version) {
-        std::printf("tallytown %s\n", TT_VERSION);
+        std::printf("%s %s\n", product.command.c_str(), TT_VERSION);
         return 0;
     }
+    if (options->scene.empty()) options->scene = product.firstScene;
+    options->title = product.title;
     return Run(*options, hooks);
 }
 
-std::string App::DefaultDataDir() {
-    char* pref = SDL_GetPrefPath("TallyTown", "TallyTown");
+std::string App::DefaultDataDir(const ProductInfo& product) {
+    char* pref = SDL_GetPrefPath(product.saveFolder.c_str(), product.saveFolder.c_str());
     std::string dir = pref ? pref : ".";
     SDL_free(pref);
     return dir;
 }
 
 int App::Run(const Options& options, const Hooks& hooks) {
+    const char* me = hooks.product.command.c_str();
     if (!options.logFile.empty() && !Log::OpenFile(options.logFile))
-        std::fprintf(stderr, "tallytown: cannot write the log file %s; going on without it\n", options.logFile.c_str());
+        std::fprintf(stderr, "%s: cannot write the log file %s; going on without it\n", me, options.logFile.c_str());
     Log::SetVerbose(options.verbose);
     Random::Seed(options.seed ? *options.seed
                               : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    Settings::Open(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
+    Settings::Open(options.dataDir.empty() ? DefaultDataDir(hooks.product) : options.dataDir);
+    hooks.product.Apply();
 
     if (hooks.registerScenes) hooks.registerScenes();
     if (!SceneManager::IsRegistered(options.scene)) {
-        std::fprintf(stderr, "tallytown: unknown scene \"%s\"\n%s", options.scene.c_str(), Options::Usage());
+        std::fprintf(stderr, "%s: unknown scene \"%s\"\n%s", me, options.scene.c_str(), Options::Usage(hooks.product.command).c_str());
         return 2;
     }
 
@@ -65,20 +70,20 @@ int App::Run(const Options& options, const Hooks& hooks) {
         if (hooks.makePresenter) engine.SetPresenter(hooks.makePresenter(options));
         SceneManager::LoadNow(options.scene);
         if (!options.script.empty())
-            rc = RunScript(engine, options);
+            rc = RunScript(engine, options, me);
         else if (options.control)
             rc = RunControl(engine);
         else
-            rc = RunLoop(engine, options);
+            rc = RunLoop(engine, options, me);
     }
     Log::Close();
     return rc;
 }
 
-int App::RunScript(Engine& engine, const Options& options) {
+int App::RunScript(Engine& engine, const Options& options, const char* me) {
     std::ifstream in(options.script);
     if (!in) {
-        std::fprintf(stderr, "tallytown: cannot read the script %s\n", options.script.c_str());
+        std::fprintf(stderr, "%s: cannot read the script %s\n", me, options.script.c_str());
         return 2;
     }
     // Parse everything first, so a typo is reported before a long play-through.
@@ -125,14 +130,17 @@ int App::RunControl(Engine& engine) {
     return 0;
 }
 
-int App::RunLoop(Engine& engine, const Options& options) {
+int App::RunLoop(Engine& engine, const Options& options, const char* me) {
     Presenter* presenter = engine.presenter();
     const bool realTime = !options.headless && presenter;
     const double fixed = 1.0 / 60.0;
     auto last = std::chrono::steady_clock::now();
+    const auto start = last;
+    FramePacer pacer;
     for (long frame = 0; !SceneManager::QuitRequested(); ++frame) {
         if (options.frames && frame >= *options.frames) break;
         if (presenter && !presenter->PumpEvents()) break;
+        const bool input = Input::GetMouseButton(0) || Input::GetMouseButtonUp(0) || Input::AnyKeyDown();
         double dt = fixed;
         if (realTime) {
             auto now = std::chrono::steady_clock::now();
@@ -141,18 +149,23 @@ int App::RunLoop(Engine& engine, const Options& options) {
             if (!presenter->IsForeground()) dt = 0;  // minimised or in the background: time stands still
         }
         engine.Frame(dt);
-        Input::BeginFrame();
+        if (frame == 0 && realTime) {
+            // On the steady clock (CLOCK_MONOTONIC), so a launcher can tell how long start-up took.
+            const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+            Log::Line("start-up: first frame on screen at " + std::to_string(now));
+        }
         if (realTime) {
-            // Present() waits for vsync where the renderer has it; this caps the rest near 60 fps.
-            auto spent = std::chrono::steady_clock::now() - last;
-            auto budget = std::chrono::microseconds(presenter->IsForeground() ? 16000 : 100000);
-            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+            // Present() waits for vsync where the renderer has it; the pacer caps the rest.
+            pacer.AfterFrame(std::chrono::duration<double>(last - start).count(), engine.drewLastFrame(), input);
+            const double budget = pacer.Budget(engine.calmScene(), presenter->IsForeground());
+            const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - last).count();
+            if (spent < budget) presenter->WaitForInput(budget - spent);
         }
     }
     if (!options.screenshot.empty()) {
         std::string error = "no renderer in this run";
         if (!presenter || !presenter->SaveScreenshot(options.screenshot, error)) {
-            std::fprintf(stderr, "tallytown: screenshot %s failed: %s\n", options.screenshot.c_str(), error.c_str());
+            std::fprintf(stderr, "%s: screenshot %s failed: %s\n", me, options.screenshot.c_str(), error.c_str());
             return 1;
         }
     }

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/host/ProductInfo.h"
 #include "platform/system/Options.h"
 #include "platform/core/Presenter.h"
 
@@ -14,6 +15,7 @@ class Engine;
 class App {
 public:
     struct Hooks {
+        ProductInfo product;
         std::function<void()> registerScenes;
         std::function<void(Engine&, const Options&)> installSystems;
         // May return null (headless runs without a renderer).
@@ -24,10 +26,10 @@ public:
 
 private:
     static int Run(const Options& options, const Hooks& hooks);
-    static int RunScript(Engine& engine, const Options& options);
+    static int RunScript(Engine& engine, const Options& options, const char* me);
     static int RunControl(Engine& engine);
-    static int RunLoop(Engine& engine, const Options& options);
-    static std::string DefaultDataDir();
+    static int RunLoop(Engine& engine, const Options& options, const char* me);
+    static std::string DefaultDataDir(const ProductInfo& product);
 };
 
 }  // namespace tt

@@ -1,6 +1,9 @@
 #include "platform/host/PlatformHooks.h"
 
 #include "platform/anim/AnimationSystem.h"
+#include "platform/anim/TweenSystem.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/UIPointerSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/render/HeadlessPresenter.h"
@@ -11,6 +14,9 @@
 namespace tt {
 
 void InstallPlatformSystems(Engine& engine, const Options& options) {
+    engine.AddSystem(std::make_unique<InputSystem>());
+    engine.AddSystem(std::make_unique<UIPointerSystem>());
+    engine.AddSystem(std::make_unique<TweenSystem>());
     engine.AddSystem(std::make_unique<AnimationSystem>());
     engine.AddSystem(std::make_unique<AudioSystem>(options.headless || options.mute));
     engine.AddSystem(std::make_unique<PhysicsWorld>());

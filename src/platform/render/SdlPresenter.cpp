@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/RendererChoice.h"
 #include "platform/ui/Screen.h"
 
 namespace tt {
@@ -61,18 +62,24 @@ bool SdlPresenter::Open(const Options& options, std::string& error) {
     videoStarted_ = true;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("Tally Town", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, flags);
     if (!window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
-    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (sdl_ && !(asked && *asked) && OpenGlWithoutGpu(sdl_)) {
-        SDL_DestroyRenderer(sdl_);
-        sdl_ = nullptr;
+    RendererChoice::Decision choice = RendererChoice::Decide(options.renderer);
+    if (!choice.software) {
+        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        // A render node can still lead to a CPU OpenGL (a virtual GPU without a driver).
+        if (sdl_ && options.renderer == Options::RendererChoice::Auto && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) &&
+            OpenGlWithoutGpu(sdl_)) {
+            SDL_DestroyRenderer(sdl_);
+            sdl_ = nullptr;
+            choice = {true, "the OpenGL driver runs on the CPU"};
+        }
+        if (!sdl_ && !choice.software) choice = {true, std::string("no GPU renderer: ") + SDL_GetError()};
     }
     if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl_) {
@@ -84,8 +91,8 @@ bool SdlPresenter::Open(const Options& options, std::string& error) {
     UpdateScreenSize();
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(sdl_, &info) == 0)
-        Log::Line(std::string("Window renderer ") + info.name + " at " + std::to_string(Screen::width()) + "x" +
-                  std::to_string(Screen::height()));
+        Log::Line(std::string("Window renderer ") + info.name + " (" + choice.why + ") at " +
+                  std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()));
     return true;
 }
 
@@ -203,12 +210,18 @@ void SdlPresenter::Show() {
     if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
-void SdlPresenter::Present() {
-    if (minimised_) return;
+bool SdlPresenter::Present() {
+    if (minimised_) return false;
     list_.Build();
-    if (!redraw_ && !renderer_->NeedsAnotherFrame() && list_ == shown_) return;
+    if (!redraw_ && !renderer_->NeedsAnotherFrame() && list_ == shown_) return false;
     DrawNow();
     Show();
+    return true;
+}
+
+void SdlPresenter::WaitForInput(double seconds) {
+    const int ms = static_cast<int>(seconds * 1000);
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);  // the event stays queued for PumpEvents
 }
 
 bool SdlPresenter::SaveScreenshot(const std::string& path, std::string& error) {

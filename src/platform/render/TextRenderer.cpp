@@ -60,17 +60,19 @@ void TextRenderer::Clear() {
     cache_.clear();
 }
 
+namespace {
+TextRenderer::FontFiles& Files() {
+    static TextRenderer::FontFiles files{{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+                                         {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}};
+    return files;
+}
+}  // namespace
+
+void TextRenderer::SetFontFiles(FontFiles files) { Files() = std::move(files); }
+
 std::string TextRenderer::FontPath(bool bold) {
-    const char* andika = "/usr/share/fonts/truetype/andika/";
-    const char* dejavu = "/usr/share/fonts/truetype/dejavu/";
-    const std::string candidates[] = {
-        std::string(andika) + (bold ? "Andika-Bold.ttf" : "Andika-Regular.ttf"),
-        std::string(andika) + (bold ? "AndikaNewBasic-B.ttf" : "AndikaNewBasic-R.ttf"),
-        std::string(andika) + "Andika-R.ttf",
-        std::string(dejavu) + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"),
-    };
     std::error_code ec;
-    for (const std::string& c : candidates)
+    for (const std::string& c : bold ? Files().bold : Files().regular)
         if (std::filesystem::is_regular_file(c, ec)) return c;
     return bold ? FontPath(false) : std::string();
 }
@@ -80,7 +82,7 @@ TTF_Font* TextRenderer::Font(bool bold) {
     triedFont_[bold] = true;
     std::string path = FontPath(bold);
     if (path.empty()) {
-        if (!bold) Log::Error("text: no font found (Andika or DejaVu Sans under /usr/share/fonts/truetype); labels are not drawn");
+        if (!bold) Log::Error("text: none of the fonts the game asks for is installed; labels are not drawn");
         return nullptr;
     }
     fonts_[bold] = TTF_OpenFont(path.c_str(), kOpenSize);

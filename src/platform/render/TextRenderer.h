@@ -12,8 +12,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace tt {
 
-// Text labels as textures for one SDL renderer, in Andika (a face made for beginning
-// readers), falling back to DejaVu Sans. Lines break at "\n" and, when a width is given,
+// Text labels as textures for one SDL renderer, in the first face of the product's list that
+// this machine has (DejaVu Sans unless told otherwise). Lines break at "\n" and, when a width is given,
 // between words. A label is rasterised once and kept while it keeps being drawn.
 class TextRenderer {
 public:
@@ -33,6 +33,12 @@ public:
         int width = 0, height = 0;       // pixels
     };
 
+    // Font files in order of preference; the first that exists is used.
+    struct FontFiles {
+        std::vector<std::string> regular, bold;
+    };
+    static void SetFontFiles(FontFiles files);
+
     explicit TextRenderer(SDL_Renderer* renderer);
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
@@ -45,7 +51,7 @@ public:
     size_t renders() const { return renders_; }
     size_t size() const { return cache_.size(); }
 
-    // The font file for a style: Andika, else DejaVu Sans, else empty.
+    // The font file for a style: the first of the list that exists, else the regular one, else empty.
     static std::string FontPath(bool bold);
 
 private:

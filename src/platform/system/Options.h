@@ -7,6 +7,7 @@ namespace tt {
 
 // The command line, parsed.
 struct Options {
+    enum class RendererChoice { Auto, Gpu, Software };
     bool fullscreen = false;
     int width = 1280, height = 720;
     bool mute = false;
@@ -15,13 +16,15 @@ struct Options {
     bool verbose = false;
     bool help = false;
     bool version = false;
+    RendererChoice renderer = RendererChoice::Auto;
     std::optional<uint64_t> seed;
     std::optional<long> frames;
-    std::string dataDir, scene = "menuscreen", script, logFile, screenshot;
+    std::string dataDir, scene, script, logFile, screenshot;  // no scene: the product's first
+    std::string title;  // the window's title, given by the product rather than the command line
 
     // Returns nullopt and sets `error` for a bad option or value.
     static std::optional<Options> Parse(int argc, const char* const* argv, std::string& error);
-    static const char* Usage();
+    static std::string Usage(const std::string& command);
 };
 
 }  // namespace tt

@@ -61,8 +61,9 @@ TEST_F(AppleJumpLevelsTest, TargetsStayInTheirRangesAndTheCapMakesTwentyThreeLik
         EXPECT_EQ(seen.begin()->first, c.low);
         EXPECT_EQ(seen.rbegin()->first, c.high);
         EXPECT_EQ(static_cast<int>(seen.size()), c.high - c.low + 1);
-        if (c.level == 2)
+        if (c.level == 2) {
             for (int t = 20; t < 23; ++t) EXPECT_GT(seen[23], 2 * seen[t]) << t;
+        }
     }
     for (int level : {-1, 3, 7}) EXPECT_EQ(AppleJumpGameManager::DrawTarget(level, 17), 17) << level;
 }
@@ -251,6 +252,7 @@ TEST_F(AppleJumpLevelsTest, TheDoorCanBeEnteredOnlyOnceItIsShown) {
 
     PutHero({0, Hero()->initPos.y, 0});
     for (int i = 0; i < m->numApplesToCollect; ++i) m->OnAppleCollected({});
+    Wait(0.5);  // it grows in
     PutHero(m->doorToNextLevel->position());
     EXPECT_EQ(CountLines("Door To Next Level"), 1);
     EXPECT_FALSE(Active("Hero"));

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "content/sounds/SoundCatalog.h"
+
 namespace tt {
 namespace {
 
@@ -14,6 +16,7 @@ namespace {
 class SoundBankTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
+        SoundBank::SetCatalog(SoundCatalog());
         bank_ = new SoundBank();
         bank_->Preload();
     }

@@ -75,19 +75,22 @@ TEST_F(CollisionTest, TakingTheFloorAwayWakesWhatRestsOnIt) {
     }
 }
 
-// Handlers may destroy both objects of the contact, or load another scene outright; the
-// rest of the delivery must neither reach them nor touch freed memory.
+// Handlers may destroy both objects of the contact, or ask for another scene at once (which
+// waits for the end of the frame); the rest of the delivery must neither reach destroyed
+// objects nor touch freed memory.
 TEST_F(CollisionTest, HandlersMayDestroyEverythingMidDelivery) {
     SceneManager::Register("empty", [] {});
     struct Case {
         const char* name;
         std::function<void(GameObject* self, GameObject* other)> handler;
+        bool onlyFirstHears;
     } cases[] = {
         {"destroy both", [](GameObject* self, GameObject* other) {
              World::Current().Destroy(self);
              World::Current().Destroy(other);
-         }},
-        {"load another scene", [](GameObject*, GameObject*) { SceneManager::LoadNow("empty"); }},
+         },
+         true},
+        {"load another scene", [](GameObject*, GameObject*) { SceneManager::LoadNow("empty"); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,7 +104,11 @@ TEST_F(CollisionTest, HandlersMayDestroyEverythingMidDelivery) {
             self->AddComponent<ContactLog>();
         }
         Frames(40);
-        EXPECT_EQ(Log().size(), 1u);
+        if (c.onlyFirstHears) {
+            EXPECT_EQ(Log().size(), 1u);
+        } else {
+            EXPECT_GE(Log().size(), 1u);
+        }
         EXPECT_EQ(world().Find("Ball"), nullptr);
     }
 }

@@ -87,8 +87,12 @@ TEST_F(ScreenLayoutTest, TopRightAnchoredElementSitsInTheDesignAreaCorner) {
         EXPECT_TRUE(Near(Pixel(s, right - int(side) + 4, top + int(side) - 4), 0xff0000));
         EXPECT_TRUE(Near(Pixel(s, right - int(side) - 4, top + 4), 0x000000));
         EXPECT_TRUE(Near(Pixel(s, right - 4, top + int(side) + 4), 0x000000));
-        if (vp.min.y >= 3) EXPECT_TRUE(Near(Pixel(s, right - 4, top - 3), Hex(Renderer::kLetterbox)));
-        if (vp.max.x + 3 < w.width) EXPECT_TRUE(Near(Pixel(s, right + 3, top + 4), Hex(Renderer::kLetterbox)));
+        if (vp.min.y >= 3) {
+            EXPECT_TRUE(Near(Pixel(s, right - 4, top - 3), Hex(Renderer::kLetterbox)));
+        }
+        if (vp.max.x + 3 < w.width) {
+            EXPECT_TRUE(Near(Pixel(s, right + 3, top + 4), Hex(Renderer::kLetterbox)));
+        }
     }
 }
 

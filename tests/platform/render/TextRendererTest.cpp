@@ -63,8 +63,12 @@ TEST_F(TextRendererTest, AlignmentPlacesTheTextInsideItsRectangle) {
         EXPECT_EQ(mid.x > 840, c.right);
         EXPECT_EQ(mid.y > 430, c.top);
         EXPECT_EQ(mid.y < 290, c.bottom);
-        if (!c.left && !c.right) EXPECT_NEAR(mid.x, 640, 20);
-        if (!c.top && !c.bottom) EXPECT_NEAR(mid.y, 360, 25);
+        if (!c.left && !c.right) {
+            EXPECT_NEAR(mid.x, 640, 20);
+        }
+        if (!c.top && !c.bottom) {
+            EXPECT_NEAR(mid.y, 360, 25);
+        }
     }
 }
 
