@@ -2,6 +2,7 @@
 
 #include "platform/core/SceneManager.h"
 #include "scenes/ActivitySelectScene.h"
+#include "games/applejump/AppleJumpScene.h"
 #include "games/apples/ApplesScene.h"
 #include "games/apples/ToyCarScene.h"
 #include "games/archery/ArcheryScene.h"
@@ -27,6 +28,7 @@ void RegisterAllScenes() {
     SceneManager::Register(TrainsScene::kName, TrainsScene::Build);
     SceneManager::Register(BrickSumScene::kName, BrickSumScene::Build);
     SceneManager::Register(FoodVanScene::kName, FoodVanScene::Build);
+    SceneManager::Register(AppleJumpScene::kName, AppleJumpScene::Build);
     SceneManager::Register("gameoverpreview", GameOverPreviewScene::Build);
     SceneManager::Register("widgets", WidgetCorner::BuildScene);
 }
