@@ -3,6 +3,7 @@
 #include "app/ActivitySelectScript.h"
 #include "app/MenuSectionPanelScript.h"
 #include "app/UiFactory.h"
+#include "platform/core/Engine.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/core/GameObject.h"
@@ -44,6 +45,7 @@ RectTransform* Place(GameObject* canvas, const char* name, float x) {
 }  // namespace
 
 void ActivitySelectScene::Build() {
+    Engine::Current().SetCalmScene(true);
     UI::Camera(Color::Rgb(0x8fd3ff));
     UI::WorldSprite("Background", "carousel/background", {0, 0, 0});
     GameObject* canvas = UI::Canvas();

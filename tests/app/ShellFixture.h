@@ -3,6 +3,7 @@
 
 #include "EngineFixture.h"
 #include "app/GameManager.h"
+#include "app/MenuManager.h"
 #include "audio/SoundManager.h"
 #include "services/ads/AdService.h"
 #include "platform/audio/AudioClip.h"
@@ -20,6 +21,7 @@ protected:
         EngineFixture::SetUp();
         SceneManager::Reset();
         GameManager::ResetForTests();
+        MenuManager::ResetForTests();
         SoundManager::ResetForTests();
         AdService::ResetForTests();
         RewardedVideoAd::Instance().Reset();

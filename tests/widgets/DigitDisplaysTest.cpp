@@ -65,6 +65,26 @@ TEST_F(DigitDisplaysTest, TwoDigitsHideTheLeadingZero) {
     }
 }
 
+TEST_F(DigitDisplaysTest, ALoneOnesDigitCanStandInTheMiddleAndTheTextIsWhatIsShown) {
+    TwoDigitNumber* n = Two();
+    EXPECT_EQ(n->ShownText(), std::nullopt);
+    n->centerSingleDigit = true;
+    n->leftDigit->gameObject()->SetLocalPosition({-0.3f, 0.1f, 0});
+    n->rightDigit->gameObject()->SetLocalPosition({0.3f, 0.1f, 0});
+    struct Case {
+        int num;
+        float onesX;
+        const char* text;  // a number out of range leaves the last one on show
+    };
+    const Case cases[] = {{7, 0, "7"}, {12, 0.3f, "12"}, {3, 0, "3"}, {120, 0, "3"}, {40, 0.3f, "40"}, {0, 0, "0"}};
+    for (const Case& c : cases) {
+        n->SetNumber(c.num);
+        EXPECT_FLOAT_EQ(n->rightDigit->gameObject()->localPosition().x, c.onesX) << c.num;
+        EXPECT_FLOAT_EQ(n->rightDigit->gameObject()->localPosition().y, 0.1f) << c.num;
+        EXPECT_EQ(n->ShownText(), c.text) << c.num;
+    }
+}
+
 TEST_F(DigitDisplaysTest, ThreeDigitsStartAtZeroAndHideLeadingZeros) {
     world().BeginBuild();  // as in a scene builder: wired first, woken after
     ThreeDigitNumber* n = Three();

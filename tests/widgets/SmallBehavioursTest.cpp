@@ -11,6 +11,8 @@
 #include "widgets/LogUtil.h"
 #include "widgets/MoveResetScript.h"
 #include "widgets/ResetAnimator.h"
+#include "widgets/TweenOnShow.h"
+#include "platform/anim/SceneTween.h"
 #include "widgets/UndoManager.h"
 
 namespace tt::test {
@@ -51,6 +53,25 @@ TEST_F(SmallBehavioursTest, EyeSwitchesOnTheFirstFrameAfterEachTime) {
     }
     // 48 frames make exactly 3 s: the eye closes on the 49th; 0.25 s is the first time past 0.2.
     EXPECT_EQ(switches, (std::vector<int>{49, 53, 102, 106}));
+}
+
+TEST_F(SmallBehavioursTest, EveryShowReplaysThePopFromItsStart) {
+    GameObject* badge = world().Create("badge");
+    SceneTween* pop = SceneTween::Add(badge, "scalein", TweenKind::Scale, {1, 1, 1}, 0.5f);
+    pop->from = {0.2f, 0.2f, 1};
+    pop->useFrom = true;
+    badge->AddComponent<TweenOnShow>();
+    for (int show = 0; show < 2; ++show) {
+        SCOPED_TRACE("show " + std::to_string(show));
+        Step(2);
+        EXPECT_GT(badge->localScale().x, 0.2f);
+        EXPECT_LT(badge->localScale().x, 1.0f);
+        Step(10);
+        EXPECT_FLOAT_EQ(badge->localScale().x, 1.0f);
+        badge->SetActive(false);
+        badge->SetActive(true);
+        EXPECT_FLOAT_EQ(badge->localScale().x, 0.2f);
+    }
 }
 
 TEST_F(SmallBehavioursTest, DeactivateCountdownPausesWhileHiddenByOthers) {

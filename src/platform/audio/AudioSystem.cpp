@@ -20,20 +20,28 @@ SoundBank& AudioSystem::Bank() {
 
 const AudioClip* AudioSystem::Clip(std::string_view name) { return Bank().Get(name); }
 
-AudioSystem::AudioSystem(bool silent) : device_(std::make_unique<AudioDevice>(SharedMixer())) {
+AudioSystem::AudioSystem(bool silent, Voice::Preparation voice)
+    : device_(std::make_unique<AudioDevice>(SharedMixer())), deviceWanted_(!silent) {
     SharedMixer().StopAll();
     SharedMixer().SetMuted(false);
-    device_->Open(silent);
+    // Opening a sound device can take a tenth of a second; the first frame goes on screen
+    // first, while the silent backend keeps the mixer's time.
+    device_->Open(true);
+    Voice::Start(voice);
 }
 
 AudioSystem::~AudioSystem() {
+    Voice::Shutdown();  // the worker thread ends before the device does
     SharedMixer().StopAll();
     device_->Close();
 }
 
+void AudioSystem::OnSceneCleared() { Voice::ClearQueue(); }
+
 bool AudioSystem::IsSilent() const { return device_->IsSilent(); }
 
 void AudioSystem::EndFrame(float dt) {
+    if (deviceWanted_ && ++framesEnded_ == 2) device_->Open(false);
     for (AudioSource* s : AudioSource::Voiced()) s->SyncVoice();
     bool foreground = !Engine::HasCurrent() || !Engine::Current().presenter() ||
                       Engine::Current().presenter()->IsForeground();
@@ -42,6 +50,7 @@ void AudioSystem::EndFrame(float dt) {
         wasForeground_ = foreground;
     }
     SharedMixer().Advance(dt);
+    Voice::Update();
 }
 
 }  // namespace tt

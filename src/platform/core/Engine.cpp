@@ -16,8 +16,9 @@ Engine::Engine() {
     if (!hooked) {
         hooked = true;
         SceneManager::OnSceneCleared([] {
-            if (g_engine)
-                for (auto& s : g_engine->systems_) s->OnSceneCleared();
+            if (!g_engine) return;
+            g_engine->calmScene_ = false;
+            for (auto& s : g_engine->systems_) s->OnSceneCleared();
         });
     }
     // The core's own process-wide state; every other room resets when its system is installed.
@@ -55,7 +56,7 @@ void Engine::Frame(double dt) {
     SceneManager::SetFrameRunning(false);
     SceneManager::ProcessPending();
     Each([step](EngineSystem& s) { s.EndFrame(step); });
-    if (presenter_ && drawEnabled) presenter_->Present();
+    drewLastFrame_ = presenter_ && drawEnabled && presenter_->Present();
     Each([](EngineSystem& s) { s.InputPhase(); });
     Log::Flush();
 }

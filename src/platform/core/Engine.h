@@ -35,6 +35,12 @@ public:
     void SetPresenter(std::unique_ptr<Presenter> presenter);
     Presenter* presenter() const { return presenter_.get(); }
     bool drawEnabled = true;
+    // Whether the last frame changed anything on screen.
+    bool drewLastFrame() const { return drewLastFrame_; }
+    // A calm scene (menus) lets its ambient motion run at a slow frame rate while nobody
+    // touches it. Set by the scene's builder; every scene load clears it.
+    void SetCalmScene(bool calm) { calmScene_ = calm; }
+    bool calmScene() const { return calmScene_; }
 
     // One frame of dt seconds (clamped to the frame cap). Input must have been fed.
     void Frame(double dt);
@@ -49,6 +55,8 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unique_ptr<Presenter> presenter_;
     World world_;
+    bool drewLastFrame_ = false;
+    bool calmScene_ = false;
 };
 
 }  // namespace tt

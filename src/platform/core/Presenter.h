@@ -12,7 +12,10 @@ public:
     virtual bool PumpEvents() { return true; }
     // False while minimised or without focus: game time then stands still.
     virtual bool IsForeground() const { return true; }
-    virtual void Present() {}
+    // Draws the frame; false when nothing on screen changed and so nothing was drawn.
+    virtual bool Present() { return false; }
+    // Sleeps until an input event arrives or `seconds` pass, whichever is first.
+    virtual void WaitForInput(double seconds) {}
     virtual bool SaveScreenshot(const std::string& path, std::string& error) {
         error = "screenshots need the renderer";
         return false;

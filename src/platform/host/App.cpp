@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <thread>
 
 #include "platform/automation/Automation.h"
 #include "platform/host/MonkeyHarness.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameTime.h"
+#include "platform/host/FramePacer.h"
 #include "platform/input/Input.h"
 #include "platform/core/Log.h"
 #include "platform/system/Random.h"
@@ -166,9 +166,12 @@ int App::RunLoop(Engine& engine, const Options& options, const char* me) {
     const bool realTime = !options.headless && presenter;
     const double fixed = 1.0 / 60.0;
     auto last = std::chrono::steady_clock::now();
+    const auto start = last;
+    FramePacer pacer;
     for (long frame = 0; !SceneManager::QuitRequested(); ++frame) {
         if (options.frames && frame >= *options.frames) break;
         if (presenter && !presenter->PumpEvents()) break;
+        const bool input = Input::GetMouseButton(0) || Input::GetMouseButtonUp(0) || Input::AnyKeyDown();
         double dt = fixed;
         if (realTime) {
             auto now = std::chrono::steady_clock::now();
@@ -177,11 +180,17 @@ int App::RunLoop(Engine& engine, const Options& options, const char* me) {
             if (!presenter->IsForeground()) dt = 0;  // minimised or in the background: time stands still
         }
         engine.Frame(dt);
+        if (frame == 0 && realTime) {
+            // On the steady clock (CLOCK_MONOTONIC), so a launcher can tell how long start-up took.
+            const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+            Log::Line("start-up: first frame on screen at " + std::to_string(now));
+        }
         if (realTime) {
-            // Present() waits for vsync where the renderer has it; this caps the rest near 60 fps.
-            auto spent = std::chrono::steady_clock::now() - last;
-            auto budget = std::chrono::microseconds(presenter->IsForeground() ? 16000 : 100000);
-            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+            // Present() waits for vsync where the renderer has it; the pacer caps the rest.
+            pacer.AfterFrame(std::chrono::duration<double>(last - start).count(), engine.drewLastFrame(), input);
+            const double budget = pacer.Budget(engine.calmScene(), presenter->IsForeground());
+            const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - last).count();
+            if (spent < budget) presenter->WaitForInput(budget - spent);
         }
     }
     if (!options.screenshot.empty()) {

@@ -29,6 +29,7 @@ public:
     static const Touch& GetTouch(int i) { return s_touches.at(i); }
     static const std::vector<Touch>& touches() { return s_touches; }
     static bool GetKeyDown(Key key) { return s_keys.count(key) > 0; }
+    static bool AnyKeyDown() { return !s_keys.empty(); }
 
     // --- feeding (SDL events or scripts), between frames
     static void BeginFrame();  // clears per-frame edges; touches advance their phase

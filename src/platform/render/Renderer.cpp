@@ -41,6 +41,8 @@ Renderer::Renderer(SDL_Renderer* renderer)
     software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
                 (info.flags & SDL_RENDERER_TARGETTEXTURE);
     textures_.SetExactSizes(software_);
+    // A software renderer's textures are the process's own memory.
+    if (software_) textures_.SetBudget(kSoftwareTextureBudget);
 }
 
 Renderer::~Renderer() = default;

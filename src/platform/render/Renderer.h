@@ -33,6 +33,7 @@ struct DrawCommand;
 // a kept target saved little even on a software OpenGL, where presenting the window dominates.
 class Renderer {
 public:
+    static constexpr size_t kSoftwareTextureBudget = size_t{40} << 20;
     static constexpr Color kLetterbox = Color::Rgb(0xcfeaf7);
 
     explicit Renderer(SDL_Renderer* renderer);

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/RendererChoice.h"
 #include "platform/ui/Screen.h"
 
 namespace tt {
@@ -39,10 +40,14 @@ bool SdlPresenter::Open(const Options& options, std::string& error) {
     // Without a GPU renderer SDL would otherwise hand each software frame to an OpenGL texture,
     // which costs a whole-window upload and draw per frame and ignores partial updates.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    // One renderer for the window's life: a GPU one only where there is a GPU (or a driver was
-    // asked for by name), else SDL's software renderer, with no OpenGL driver ever loaded.
-    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    const bool gpu = (asked && *asked) || GpuProbe::HasGpu();
+    // One renderer for the window's life, chosen before this process loads any OpenGL library.
+    RendererChoice::Decision choice = RendererChoice::Decide(options.renderer);
+    // A render node can still lead to a CPU OpenGL (a virtual GPU without a driver). That is
+    // asked in a child process: started here, its driver's threads would run beside the game
+    // all along and lose their code when it unloads at quit.
+    if (!choice.software && options.renderer == Options::RendererChoice::Auto && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) &&
+        !GpuProbe::HasGpu())
+        choice = {true, "the OpenGL driver runs on the CPU"};
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return false;
@@ -57,8 +62,10 @@ bool SdlPresenter::Open(const Options& options, std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
-    if (gpu)
+    if (!choice.software) {
         sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!sdl_) choice = {true, std::string("no GPU renderer: ") + SDL_GetError()};
+    }
     if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl_) {
         error = std::string("cannot make a renderer: ") + SDL_GetError();
@@ -69,8 +76,8 @@ bool SdlPresenter::Open(const Options& options, std::string& error) {
     UpdateScreenSize();
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(sdl_, &info) == 0)
-        Log::Line(std::string("Window renderer ") + info.name + " at " + std::to_string(Screen::width()) + "x" +
-                  std::to_string(Screen::height()));
+        Log::Line(std::string("Window renderer ") + info.name + " (" + choice.why + ") at " +
+                  std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()));
     return true;
 }
 
@@ -188,12 +195,18 @@ void SdlPresenter::Show() {
     if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
-void SdlPresenter::Present() {
-    if (minimised_) return;
+bool SdlPresenter::Present() {
+    if (minimised_) return false;
     list_.Build();
-    if (!redraw_ && !renderer_->NeedsAnotherFrame() && list_ == shown_) return;
+    if (!redraw_ && !renderer_->NeedsAnotherFrame() && list_ == shown_) return false;
     DrawNow();
     Show();
+    return true;
+}
+
+void SdlPresenter::WaitForInput(double seconds) {
+    const int ms = static_cast<int>(seconds * 1000);
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);  // the event stays queued for PumpEvents
 }
 
 bool SdlPresenter::SaveScreenshot(const std::string& path, std::string& error) {

@@ -29,7 +29,8 @@ public:
 
     bool PumpEvents() override;
     bool IsForeground() const override { return focused_ && !minimised_; }
-    void Present() override;
+    bool Present() override;
+    void WaitForInput(double seconds) override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;
 
     void HandleEvent(const SDL_Event& e);  // one event, as PumpEvents does

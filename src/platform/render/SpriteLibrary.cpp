@@ -9,25 +9,13 @@
 #include <unordered_map>
 
 #include "platform/core/Log.h"
+#include "platform/system/AssetRoot.h"
 
 namespace tt {
 namespace {
-std::string g_root;
 std::unordered_map<std::string, std::string> g_paths;
 std::unordered_map<std::string, Vec2> g_sizes;
 std::set<std::string> g_reported;
-
-std::string DefaultRoot() {
-    if (const char* env = std::getenv("TT_ASSET_DIR")) return env;
-    std::error_code ec;
-    for (const char* candidate : {"assets", "../assets", "../../assets"})
-        if (std::filesystem::is_directory(std::filesystem::path(candidate) / "sprites", ec)) return candidate;
-#ifdef TT_SOURCE_ASSET_DIR
-    return TT_SOURCE_ASSET_DIR;
-#else
-    return "assets";
-#endif
-}
 
 void ReportOnce(const std::string& sprite, const std::string& what) {
     if (g_reported.insert(sprite).second) Log::Error("sprite \"" + sprite + "\": " + what);
@@ -74,14 +62,11 @@ Vec2 ReadPngSize(const std::string& path, bool& ok) {
 }  // namespace
 
 void SpriteLibrary::SetRoot(const std::string& dir) {
-    g_root = dir;
+    AssetRoot::Set(dir);
     ClearCache();
 }
 
-const std::string& SpriteLibrary::Root() {
-    if (g_root.empty()) g_root = DefaultRoot();
-    return g_root;
-}
+const std::string& SpriteLibrary::Root() { return AssetRoot::Path(); }
 
 void SpriteLibrary::ClearCache() {
     g_paths.clear();

@@ -114,7 +114,8 @@ TextureCache::Plan TextureCache::PlanFor(Entry& e, int bucket, bool grey) {
     } else if ((p.standIn = StandIn(e, bucket, grey))) {
         p.later = bucket;
     } else if (bucket > kQuickSide) {
-        p.now = Bucket(bucket / 2.f);
+        // A whole-screen backdrop at half size still costs a start-up frame tens of ms.
+        p.now = Bucket(bucket / (bucket > 2 * kQuickSide ? 4.f : 2.f));
         p.later = bucket;
     } else {
         p.now = bucket;

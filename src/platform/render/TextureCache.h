@@ -22,7 +22,7 @@ namespace tt {
 // Exact mode (screenshots) makes everything at once. Lazy mode (a window) never waits for
 // a size it can stand in for: a sprite held at another size is drawn from that while the new
 // size is made on a worker thread, and a big sprite seen for the first time is made at half
-// size first.
+// (or, for a whole-screen one, a quarter) size first.
 //
 // Software renderers draw faster from textures at exactly the size shown: with exact sizes on, a
 // sprite drawn at one whole-pixel size for a few frames, or again at a size it had a moment
@@ -57,11 +57,13 @@ public:
 
     // The longer side, in pixels, the sprite is rasterised at for an on-screen size.
     static int Bucket(float pixels);
-    static constexpr int kQuickSide = 512;  // bigger first sights are made at half size first
+    // Bigger first sights are made at half size first, more than twice as big at a quarter.
+    static constexpr int kQuickSide = 512;
     static constexpr int kSteadyFrames = 4;    // frames at one size before an exact copy is made
     static constexpr int kReturnFrames = 240;  // how long a size is remembered for coming back
 
     void SetLazy(bool lazy) { lazy_ = lazy; }
+    void SetBudget(size_t bytes) { budget_ = bytes; }
     void SetExactSizes(bool exact) { exactSizes_ = exact; }
     // Starts a frame, taking in what the worker has finished.
     void BeginFrame();

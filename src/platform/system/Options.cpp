@@ -17,6 +17,7 @@ std::string Options::Usage(const std::string& command) {
     const std::string pad(command.size() + 8, ' ');
     return "usage: " + command + " [--windowed|--fullscreen] [--size WxH] [--mute] [--data-dir DIR] [--seed N]\n" +
            pad + "[--scene NAME] [--headless] [--script FILE | --control] [--frames N]\n" + pad +
+           "[--renderer auto|gpu|software]\n" + pad +
            "[--screenshot FILE] [--log FILE] [--verbose] [--version] [--help]\n" + pad +
            "[--monkey SCENE [--inputs N]]\n";
 }
@@ -48,6 +49,20 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv, std::st
             o.help = true;
         } else if (a == "--version") {
             o.version = true;
+        } else if (a == "--renderer") {
+            const char* v = value("auto, gpu or software");
+            if (!v) return std::nullopt;
+            const std::string_view r = v;
+            if (r == "auto") {
+                o.renderer = RendererChoice::Auto;
+            } else if (r == "gpu") {
+                o.renderer = RendererChoice::Gpu;
+            } else if (r == "software") {
+                o.renderer = RendererChoice::Software;
+            } else {
+                error = "--renderer needs auto, gpu or software, got \"" + std::string(r) + "\"";
+                return std::nullopt;
+            }
         } else if (a == "--size") {
             const char* v = value("a size such as 1280x720");
             if (!v) return std::nullopt;

@@ -7,6 +7,7 @@ namespace tt {
 
 // The command line, parsed.
 struct Options {
+    enum class RendererChoice { Auto, Gpu, Software };
     bool fullscreen = false;
     int width = 1280, height = 720;
     bool mute = false;
@@ -15,6 +16,7 @@ struct Options {
     bool verbose = false;
     bool help = false;
     bool version = false;
+    RendererChoice renderer = RendererChoice::Auto;
     std::optional<uint64_t> seed;
     std::optional<long> frames;
     std::string monkey;         // a scene to drive with random input

@@ -49,6 +49,11 @@ TEST(SettingsSaveKillTest, AKillDuringASaveLosesNoRecord) {
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
         duringSave += fs::exists(dir / "settings.ini.tmp");
+        if (!fs::exists(dir / "settings.ini")) {  // killed before its first save ever ended
+            EXPECT_EQ(lastGeneration, 0) << "kill " << k << " lost the file";
+            bad += lastGeneration != 0;
+            continue;
+        }
         Log::StartCapture();
         Settings::Open(dir.string());
         bool warned = false;
