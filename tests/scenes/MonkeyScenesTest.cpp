@@ -33,6 +33,7 @@ TEST_P(MonkeyScenesTest, SurvivesAFewThousandRandomInputs) {
     TallyTownProduct().Apply();
     RegisterAllScenes();
     App::Hooks hooks;
+    hooks.product = TallyTownProduct();
     hooks.installSystems = InstallPlatformSystems;
     hooks.makePresenter = CreatePresenter;
     Options options;

@@ -134,12 +134,14 @@ MonkeyHarness::Outcome MonkeyHarness::RunOne(const Options& options, const App::
     return o;
 }
 
-void MonkeyHarness::Report(const Options& options, const Outcome& o, uint64_t seed, const std::string& replayDir) {
+void MonkeyHarness::Report(const Options& options, const App::Hooks& hooks, const Outcome& o, uint64_t seed,
+                           const std::string& replayDir) {
     const std::string file = replayDir + "/monkey-" + options.monkey + "-" + std::to_string(seed) + ".tts";
     std::ofstream out(file);
     std::string what = o.crashed || o.hung ? o.ending : !o.broken.empty() ? o.broken.front() : o.refused.front();
     std::string size = std::to_string(options.width) + "x" + std::to_string(options.height);
-    out << "# monkey run on " << options.monkey << ": " << what << "\n# replay: tallytown --headless --size " << size
+    out << "# monkey run on " << options.monkey << ": " << what << "\n# replay: " << hooks.product.command
+        << " --headless --size " << size
         << " --seed " << seed << " --scene " << options.monkey << " --data-dir $(mktemp -d) --script " << file << "\n";
     for (const std::string& line : o.inputs) out << line << "\n";
     std::fprintf(stderr, "monkey %s, seed %llu: %s after %zu inputs (last: %s); replay with %s\n", options.monkey.c_str(),
@@ -161,7 +163,7 @@ MonkeyHarness::Tally MonkeyHarness::Run(const Options& options, const App::Hooks
         t.hangs += o.hung;
         t.broken += !o.broken.empty();
         t.refused += !o.refused.empty();
-        if (o.crashed || o.hung || !o.broken.empty() || !o.refused.empty()) Report(options, o, seed, replayDir);
+        if (o.crashed || o.hung || !o.broken.empty() || !o.refused.empty()) Report(options, hooks, o, seed, replayDir);
         if (o.inputs.empty()) break;  // a run that takes no input would come round forever
     }
     return t;
