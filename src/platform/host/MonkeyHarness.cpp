@@ -11,6 +11,8 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/automation/Automation.h"
 #include "platform/automation/Invariants.h"
 #include "platform/automation/Monkey.h"
@@ -153,6 +155,9 @@ void MonkeyHarness::Report(const Options& options, const App::Hooks& hooks, cons
 
 MonkeyHarness::Tally MonkeyHarness::Run(const Options& options, const App::Hooks& hooks, const std::string& replayDir) {
     Tally t;
+    // Made once here, the sounds are in every forked run, instead of made again in each. The
+    // game cannot tell: they are the same clips, drawn without its random numbers.
+    AudioSystem::Bank().Preload();
     const uint64_t first = options.seed.value_or(1);
     while (t.inputs < options.inputs) {
         const uint64_t seed = first + static_cast<uint64_t>(t.runs);
