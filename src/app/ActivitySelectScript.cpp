@@ -5,6 +5,7 @@
 #include "app/AdBannerController.h"
 #include "app/AppLinks.h"
 #include "app/GameManager.h"
+#include "app/GrownUpsGate.h"
 #include "app/MenuSectionPanelScript.h"
 #include "app/ProgressRecords.h"
 #include "audio/SoundManager.h"
@@ -32,6 +33,7 @@ void ActivitySelectScript::Start() {
 }
 
 void ActivitySelectScript::Update() {
+    if (gate && gate->OwnsBackKey()) return;
     if (Input::GetKeyDown(Key::Back)) {
         GotoPreviousMenu();
         return;
@@ -212,6 +214,13 @@ void ActivitySelectScript::StartGame(int gameID) {
 
 void ActivitySelectScript::GotoPreviousMenu() { GameManager::Instance().GotoScene("menuscreen"); }
 
-void ActivitySelectScript::OnMoreButtonClicked() { AppLinks::OpenFeedbackForm(); }
+void ActivitySelectScript::OnMoreButtonClicked() {
+    if (GrownUpsGate* g = gate.get())
+        g->Ask(Action::Bind(this, "OpenFeedbackForm", &ActivitySelectScript::OpenFeedbackForm));
+    else
+        Log::Warning("no grown-ups' gate on this screen: the link stays closed");
+}
+
+void ActivitySelectScript::OpenFeedbackForm() { AppLinks::OpenFeedbackForm(); }
 
 }  // namespace tt

@@ -1,6 +1,8 @@
 #include "scenes/ActivitySelectScene.h"
 
 #include "app/ActivitySelectScript.h"
+#include "app/GrownUpsGate.h"
+#include "app/GrownUpsGatePanel.h"
 #include "app/MenuSectionPanelScript.h"
 #include "app/UiFactory.h"
 #include "platform/core/Engine.h"
@@ -55,7 +57,7 @@ void ActivitySelectScene::Build() {
     carousel->maxSwipeTime = 0.5f;
     carousel->MenuMusic = AudioSystem::Clip("music_menu");
     carousel->ButtonClickSFX = AudioSystem::Clip("swoosh");
-    carousel->WrongClickSFX = AudioSystem::Clip("wrong");
+    carousel->WrongClickSFX = AudioSystem::Clip("lock_shake");  // the lock's own rattle, not a verdict
 
     Places places = BuildPlaces(canvas);
     int index = 0;
@@ -67,6 +69,7 @@ void ActivitySelectScene::Build() {
     }
     BuildTopBar(canvas, carousel);
     BuildControls(canvas, carousel);
+    carousel->gate = GrownUpsGatePanel::Build(canvas);
 }
 
 ActivitySelectScene::Places ActivitySelectScene::BuildPlaces(GameObject* canvas) {

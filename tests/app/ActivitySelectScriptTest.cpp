@@ -204,7 +204,8 @@ TEST_F(ActivitySelectScriptTest, PlayOnALockedPanelOnlyShakesTheLock) {
     Run("tap PlayButton");
     EXPECT_TRUE(Log::Contains("Activity Locked"));
     EXPECT_TRUE(SceneTween::Find(Panel(2)->lockIcon.get(), "shake")->IsPlaying());
-    EXPECT_EQ(EffectsOf("wrong"), 1);
+    EXPECT_EQ(EffectsOf("lock_shake"), 1) << "the lock's rattle, not the wrong-answer sound";
+    EXPECT_EQ(EffectsOf("wrong"), 0);
     Frames(2);
     EXPECT_EQ(SceneManager::activeSceneName(), "activityselectscreen");
     EXPECT_EQ(GameManager::currentGameID, 0);
@@ -284,10 +285,17 @@ TEST_F(ActivitySelectScriptTest, BackKeyLeavesForTheMenuEvenWhileCardsMove) {
     EXPECT_EQ(GameManager::Instance().currentSceneName(), "menuscreen");
 }
 
-TEST_F(ActivitySelectScriptTest, MoreButtonOpensTheFeedbackForm) {
+TEST_F(ActivitySelectScriptTest, MoreButtonOpensTheFeedbackFormThroughTheGateAndNothingMovesBehindIt) {
     SetRecords({4, 3, 0, 0, 0});
     Enter();
     Run("tap MoreButton");
+    EXPECT_FALSE(Log::Contains("would open https://tallytown.example/feedback"));
+    Run("swipe left");
+    Run("key back");
+    EXPECT_EQ(SceneManager::activeSceneName(), "activityselectscreen") << "the back key closed the gate only";
+    EXPECT_EQ(Carousel()->currentGameThumb, 0) << "no swipe behind the gate";
+    Run("tap MoreButton");
+    PassGate();
     EXPECT_TRUE(Log::Contains("would open https://tallytown.example/feedback"));
 }
 
