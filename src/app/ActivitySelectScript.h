@@ -74,6 +74,7 @@ private:
     void PrepareSpeech();
     void SayName(int index);
     void AfterStep();
+    void SendOuterCardsAway(bool instant);
     void TrackSwipe(const Touch& touch);
     static void SetInteractable(const Ref<Button>& button, bool on);
 

@@ -74,7 +74,8 @@ void ActivitySelectScene::Build() {
 
 ActivitySelectScene::Places ActivitySelectScene::BuildPlaces(GameObject* canvas) {
     return {Place(canvas, "LeftPlace", -kSideOffset), Place(canvas, "CenterPlace", 0),
-            Place(canvas, "RightPlace", kSideOffset)};
+            Place(canvas, "RightPlace", kSideOffset), Place(canvas, "FarLeftPlace", -2 * kSideOffset),
+            Place(canvas, "FarRightPlace", 2 * kSideOffset)};
 }
 
 MenuSectionPanelScript* ActivitySelectScene::BuildPanel(GameObject* canvas, int index, const std::string& thumb,
@@ -89,6 +90,8 @@ MenuSectionPanelScript* ActivitySelectScene::BuildPanel(GameObject* canvas, int 
     script->leftPanelScreenPos = places.left;
     script->centerPanelScreenPos = places.center;
     script->rightPanelScreenPos = places.right;
+    script->farLeftPanelScreenPos = places.farLeft;
+    script->farRightPanelScreenPos = places.farRight;
     BuildLock(panel, script, name);
     return script;
 }
