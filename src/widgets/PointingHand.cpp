@@ -24,8 +24,13 @@ float Smooth(float t) { return t * t * (3 - 2 * t); }
 
 void PointingHand::PointAt(GameObject* target) { PointAt(std::vector<GameObject*>{target}); }
 
-void PointingHand::PointAt(const std::vector<GameObject*>& targets) {
-    if (IsPointing() && SameTargets(targets)) return;
+void PointingHand::PointAt(const std::vector<GameObject*>& targets) { Begin(targets, false); }
+
+void PointingHand::ShowDrag(GameObject* from, GameObject* to) { Begin({from, to}, true); }
+
+void PointingHand::Begin(const std::vector<GameObject*>& targets, bool drag) {
+    if (IsPointing() && drag_ == drag && SameTargets(targets)) return;
+    drag_ = drag;
     targets_.assign(targets.begin(), targets.end());
     current_ = NextActive(0);
     if (current_ < 0) {
@@ -34,7 +39,7 @@ void PointingHand::PointAt(const std::vector<GameObject*>& targets) {
     }
     gameObject()->SetActive(true);
     dwell_ = bob_ = 0;
-    glide_ = glideSeconds;  // a fresh start appears on its target, a change of target glides
+    glide_ = GlideTime();  // a fresh start appears on its target, a change of target glides
     MoveTo(SpotOf(Target()) - Turned(fingertip));
 }
 
@@ -84,18 +89,20 @@ bool PointingHand::Follow() {
         const int next = NextActive(current_ + 1);
         if (next != current_) {
             glideFrom_ = Here();
-            glide_ = 0;
+            // A drag carries forward only; back at its start it simply appears there again.
+            glide_ = drag_ && next < current_ ? GlideTime() : 0;
             bob_ = 0;
             current_ = next;
         }
     }
     Vec2 at = SpotOf(Target()) - Turned(fingertip);
-    if (glide_ < glideSeconds) {
+    if (glide_ < GlideTime()) {
         glide_ += dt;
-        at = Lerp(glideFrom_, at, Smooth(std::min(1.0f, glide_ / glideSeconds)));
+        at = Lerp(glideFrom_, at, Smooth(std::min(1.0f, glide_ / GlideTime())));
     }
-    // Out and back once every two bobSeconds, resting on the target at each turn.
-    const float pull = 0.5f - 0.5f * std::cos(static_cast<float>(std::numbers::pi) * bob_ / bobSeconds);
+    // Out and back once every two bobSeconds, resting on the target at each turn; a drag
+    // holds still, so the carry reads as one stroke.
+    const float pull = drag_ ? 0 : 0.5f - 0.5f * std::cos(static_cast<float>(std::numbers::pi) * bob_ / bobSeconds);
     MoveTo(at + Turned(bobTravel) * pull);
     return true;
 }

@@ -15,6 +15,7 @@ class GameObject;
 // points at something active and hides itself once nothing it points at is active.
 //
 //   hand->PointAt({upButton, downButton});   // the game decides what comes next
+//   hand->ShowDrag(wagon, train);            // carries from one to the other, again and again
 //   hand->Hide();
 class PointingHand : public Component {
     TT_COMPONENT(PointingHand)
@@ -28,12 +29,15 @@ public:
     float bobSeconds = 0.45f;    // one way; slow enough never to flash
     float dwellSeconds = 1.4f;   // on each of several targets
     float glideSeconds = 0.35f;  // from one target to the next
+    float dragSeconds = 1.2f;    // the carry of ShowDrag
 
     void Update() override;
 
     // Starts pointing; the same targets again leave the hand where it is in its cycle.
     void PointAt(GameObject* target);
     void PointAt(const std::vector<GameObject*>& targets);
+    // Rests on `from`, carries over to `to`, rests there, and starts again at `from`.
+    void ShowDrag(GameObject* from, GameObject* to);
     void Hide();
 
     // The target the hand is on now, or null while hidden.
@@ -48,8 +52,12 @@ private:
     Vec2 Here() const;
     void MoveTo(Vec2 centre);
     Vec2 Turned(Vec2 v) const;
+    float GlideTime() const { return drag_ ? dragSeconds : glideSeconds; }
+
+    void Begin(const std::vector<GameObject*>& targets, bool drag);
 
     std::vector<Ref<GameObject>> targets_;
+    bool drag_ = false;
     int current_ = -1;
     float dwell_ = 0;
     float glide_ = 0;

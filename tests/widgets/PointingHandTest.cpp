@@ -90,6 +90,21 @@ TEST_F(PointingHandTest, TakesTurnsOnSeveralTargetsSkipsHiddenOnesAndHidesWithTh
     EXPECT_FALSE(hand->gameObject()->activeSelf());
 }
 
+TEST_F(PointingHandTest, ADragCarriesFromOneToTheOtherAndStartsAgain) {
+    hand->dwellSeconds = 1.5f;
+    hand->ShowDrag(up, down);
+    ExpectNear(Fingertip(), Centre(up) + hand->offset);
+    Wait(hand->dwellSeconds + hand->dragSeconds / 2);
+    const Vec2 halfway = Fingertip() - hand->offset;
+    EXPECT_GT(halfway.x, Centre(up).x + 20);
+    EXPECT_LT(halfway.x, Centre(down).x - 20);
+    EXPECT_NEAR(halfway.y, Centre(up).y, 0.5f) << "no bob while carrying";
+    Wait(hand->dragSeconds / 2 + 0.05);
+    ExpectNear(Fingertip(), Centre(down) + hand->offset);
+    Wait(hand->dwellSeconds - hand->dragSeconds);
+    ExpectNear(Fingertip(), Centre(up) + hand->offset);  // back at the start at once, not gliding
+}
+
 TEST_F(PointingHandTest, CrossesBetweenTheCanvasAndTheWorld) {
     hand->PointAt(ball);
     ExpectNear(Fingertip(), Camera::main()->WorldToDesign(ball->position().xy()) + hand->offset);
