@@ -37,7 +37,7 @@ std::vector<int> GrownUpsGate::ChoicesFor(int answer) {
     for (int n : {ones * 10 + tens, answer + 10, answer - 10, answer + 1, answer - 1})
         if (n >= 11 && n <= 98 && n != answer && std::find(near.begin(), near.end(), n) == near.end()) near.push_back(n);
     Random::Shuffle(near);
-    near.resize(std::min<size_t>(near.size(), kChoiceCount - 1));
+    if (near.size() > kChoiceCount - 1) near.erase(near.begin() + (kChoiceCount - 1), near.end());
     near.push_back(answer);
     Random::Shuffle(near);
     return near;
