@@ -1,0 +1,40 @@
+# The browser build (emscripten; scripts/web drives it): included by CMakeLists.txt in place of
+# the desktop install rules. The game links to TT_WEB_OUT/index.html with index.js, index.wasm
+# and index.data (the sprites, the spoken lines and the fonts) beside it.
+set(TT_WEB_OUT ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the browser build's page goes")
+set(web_dir ${CMAKE_SOURCE_DIR}/src/platform/host/web)
+# Floating-point <charconv>, which this target's C++ library lacks (the value at the end of the
+# folder applies to every target in it).
+string(APPEND CMAKE_CXX_FLAGS " -include ${web_dir}/charconv_floats.h")
+
+# The product's fonts, packed at the paths the product names them by.
+set(web_fonts "")
+foreach(font /usr/share/fonts/truetype/andika/Andika-Regular.ttf /usr/share/fonts/truetype/andika/Andika-Bold.ttf)
+  if(EXISTS ${font})
+    list(APPEND web_fonts "SHELL:--preload-file ${font}@${font}")
+  else()
+    message(WARNING "${font} is missing (fonts-sil-andika): the browser build draws no text")
+  endif()
+endforeach()
+
+set_target_properties(tallytown PROPERTIES
+  OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${TT_WEB_OUT}
+  LINK_DEPENDS "${web_dir}/shell.html;${web_dir}/pre.js")
+target_link_options(tallytown PRIVATE
+  -sENVIRONMENT=web
+  -sMINIFY_HTML=0  # Debian's emscripten cannot run its HTML minifier
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=67108864
+  # main waits for the first tap (the page's "tap to start"), which lets the sound start.
+  -sINVOKE_RUN=0
+  "SHELL:-s EXPORTED_RUNTIME_METHODS=[callMain,ccall,FS]"
+  "SHELL:-s EXPORTED_FUNCTIONS=[_main,_tt_web_locate,_tt_web_scene,_tt_web_setting,_tt_web_frame_stats]"
+  -lidbfs.js
+  "SHELL:--shell-file ${web_dir}/shell.html"
+  "SHELL:--pre-js ${web_dir}/pre.js"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+  "SHELL:--exclude-file *.md"
+  ${web_fonts})
+add_custom_command(TARGET tallytown POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/packaging/tallytown.svg ${TT_WEB_OUT}/icon.svg
+  VERBATIM)
