@@ -29,6 +29,8 @@ target_link_options(tallytown PRIVATE
   -sINVOKE_RUN=0
   "SHELL:-s EXPORTED_RUNTIME_METHODS=[callMain,ccall,FS]"
   "SHELL:-s EXPORTED_FUNCTIONS=[_main,_tt_web_locate,_tt_web_scene,_tt_web_setting,_tt_web_frame_stats]"
+  # What SDL's browser audio calls from its inline JavaScript.
+  "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_dir}/sdl_library_funcs.json"
   -lidbfs.js
   "SHELL:--shell-file ${web_dir}/shell.html"
   "SHELL:--pre-js ${web_dir}/pre.js"

@@ -97,12 +97,13 @@ int App::RunBrowser(Engine& engine) {
 // Queries for the page and the browser test; every answer is a copy, valid until the next call.
 extern "C" {
 
-// Window pixels of a named object's centre ("x y"), or "" when it is not on screen.
+// Window pixels of a named active object's centre ("x y"), or "" when there is none.
 EMSCRIPTEN_KEEPALIVE const char* tt_web_locate(const char* name) {
     static std::string answer;
     answer.clear();
     if (!tt::g_run || !name) return answer.c_str();
-    if (tt::GameObject* go = tt::g_run->automation->Resolve(name)) {
+    tt::GameObject* go = tt::g_run->automation->Resolve(name);
+    if (go && go->activeInHierarchy()) {
         if (auto p = tt::g_run->automation->ScreenPointOf(go)) {
             char text[64];
             std::snprintf(text, sizeof text, "%.1f %.1f", p->x, p->y);
