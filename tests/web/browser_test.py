@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The browser build played in headless Chromium with touch input, as a child on a phone
 turned sideways would: tap to start, menu, carousel, a whole archery game; then the page is
-reloaded on a tablet-shaped window and the star record must still be there.
+reloaded on a tablet-shaped window and the star record must still be there. Last, every
+scene is opened from a link (?scene=NAME) and must run.
 
     python3 tests/web/browser_test.py --site build/web [--out DIR]
 
@@ -95,6 +96,9 @@ class Play:
 
 def run(site, out):
     os.makedirs(out, exist_ok=True)
+    for old in os.listdir(out):
+        if old.startswith("web_") and old.endswith(".png"):
+            os.remove(os.path.join(out, old))
     server = serve.make_server(site, quiet=True)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     url = f"http://127.0.0.1:{server.server_address[1]}/"
@@ -140,6 +144,18 @@ def run(site, out):
             p.wait_scene("activityselectscreen")
             time.sleep(1)
             p.shot("web_records.png")
+
+            # Every scene starts from a link and runs.
+            for name in browser.evaluate("Module.ccall('tt_web_scenes', 'string', [], [])").split(","):
+                browser.evaluate("window.ttOldPage = true")
+                browser.navigate(f"{url}?scene={name}")
+                browser.wait_for("window.ttOldPage === undefined", 30, "the page to load")
+                p.start()
+                time.sleep(1.5)
+                p.check(p.scene() == name, f"?scene={name} opens {name} (saw {p.scene()})")
+                frames = json.loads(browser.evaluate("Module.ccall('tt_web_frame_stats', 'string', ['number'], [0])"))
+                p.check(frames["frames"] > 10, f"{name} runs ({frames['frames']} frames)")
+                p.shot(f"web_scene_{name}.png")
         except (AssertionError, RuntimeError) as e:
             p.check(False, str(e))
             try:
@@ -148,6 +164,8 @@ def run(site, out):
                 pass
             for line in browser.console[-20:]:
                 print(f"  console: {line}")
+        for error in browser.exceptions:
+            p.check(False, f"the page threw: {error.splitlines()[0]}")
     server.shutdown()
     print(json.dumps(figures), flush=True)
     print(f"screenshots in {out}")

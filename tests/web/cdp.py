@@ -45,6 +45,7 @@ class Browser:
         self._answered = threading.Condition()
         self.events = queue.Queue()
         self.console = []
+        self.exceptions = []  # uncaught errors of the page's scripts, the game's aborts among them
         threading.Thread(target=self._read, daemon=True).start()
         target = self.call("Target.createTarget", url="about:blank")["targetId"]
         self.session = self.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
@@ -88,6 +89,9 @@ class Browser:
                         self._answers[message["id"]] = message
                         self._answered.notify_all()
                 else:
+                    if message.get("method") == "Runtime.exceptionThrown":
+                        details = message["params"]["exceptionDetails"]
+                        self.exceptions.append(details.get("exception", {}).get("description") or details.get("text"))
                     if message.get("method") == "Runtime.consoleAPICalled":
                         args = message["params"].get("args", [])
                         self.console.append(" ".join(str(a.get("value", a.get("description", ""))) for a in args))

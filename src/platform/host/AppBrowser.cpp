@@ -115,6 +115,14 @@ EMSCRIPTEN_KEEPALIVE const char* tt_web_locate(const char* name) {
 
 EMSCRIPTEN_KEEPALIVE const char* tt_web_scene() { return tt::SceneManager::activeSceneName().c_str(); }
 
+// Every registered scene, comma-separated.
+EMSCRIPTEN_KEEPALIVE const char* tt_web_scenes() {
+    static std::string answer;
+    answer.clear();
+    for (const std::string& name : tt::SceneManager::Names()) answer += (answer.empty() ? "" : ",") + name;
+    return answer.c_str();
+}
+
 // A stored setting, or -1 when there is none.
 EMSCRIPTEN_KEEPALIVE int tt_web_setting(const char* key) {
     return key && tt::Settings::HasKey(key) ? tt::Settings::GetInt(key, -1) : -1;
