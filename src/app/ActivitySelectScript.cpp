@@ -8,6 +8,7 @@
 #include "app/MenuSectionPanelScript.h"
 #include "app/ProgressRecords.h"
 #include "audio/SoundManager.h"
+#include "audio/Speech.h"
 #include "platform/ui/Button.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/GameTime.h"
@@ -26,6 +27,8 @@ void ActivitySelectScript::Start() {
     checkHorizontalSwipes();
     Log::Line("GameManager.Instance.currentGameID" + std::to_string(GameManager::currentGameID));
     if (GameManager::currentGameID > 0) ChangeToPreviousGameThumb();
+    PrepareSpeech();
+    Routines::After(this, kFirstNameDelay, [this] { SayName(currentGameThumb); }, "SayFirstName");
 }
 
 void ActivitySelectScript::Update() {
@@ -57,6 +60,20 @@ void ActivitySelectScript::SetInteractable(const Ref<Button>& button, bool on) {
 
 void ActivitySelectScript::ShowTitle(int index) {
     if (Text* t = levelTitleText.get()) t->text = TitleOf(index);
+}
+
+// --- speech: activity names are keyed by scene, so a later language is one more table
+
+void ActivitySelectScript::PrepareSpeech() {
+    for (int i = 0; i < PanelCount() && i < static_cast<int>(sceneNames.size()); ++i) {
+        Speech::Prepare("activity_" + sceneNames[i]);
+        if (MenuSectionPanelScript* panel = Panel(i); panel && panel->isLocked)
+            Speech::Prepare("carousel_locked", {ThresholdOf(i)});
+    }
+}
+
+void ActivitySelectScript::SayName(int index) {
+    if (index >= 0 && index < static_cast<int>(sceneNames.size())) Speech::Say("activity_" + sceneNames[index]);
 }
 
 // --- star total and locks
@@ -111,6 +128,7 @@ void ActivitySelectScript::ShowNextThumb() {
     SetInteractable(prevActivityBtn, true);
     if (currentGameThumb == PanelCount() - 1) SetInteractable(nextActivityBtn, false);
     AfterStep();
+    SayName(currentGameThumb);
 }
 
 void ActivitySelectScript::ShowPrevThumb() {
@@ -122,6 +140,7 @@ void ActivitySelectScript::ShowPrevThumb() {
     SetInteractable(nextActivityBtn, true);
     if (currentGameThumb == 0) SetInteractable(prevActivityBtn, false);
     AfterStep();
+    SayName(currentGameThumb);
 }
 
 void ActivitySelectScript::AfterStep() {
@@ -175,6 +194,7 @@ void ActivitySelectScript::StartGame(int gameID) {
         Log::Line("Activity Locked");
         panel->ShakeLock();
         SoundManager::PlaySFXRandomized(WrongClickSFX);
+        Speech::Say("carousel_locked", {ThresholdOf(currentGameThumb)});
         return;
     }
     GameManager::currentGameID = currentGameThumb;

@@ -18,11 +18,14 @@ struct Touch;
 
 // The activity carousel: one card in the centre, the others waiting left and right. Steps by
 // arrow buttons and swipes, shows the star total and the locks, and starts the centred
-// activity. Opens on the activity that was started last.
+// activity. Opens on the activity that was started last. Says the name of each activity that
+// comes to the centre, and what a locked one needs.
 class ActivitySelectScript : public Component {
     TT_COMPONENT(ActivitySelectScript)
 public:
     static constexpr float kPlayButtonDelay = 1.25f;
+    // The first name waits a moment, so the voice has it ready when the screen opens.
+    static constexpr float kFirstNameDelay = 0.5f;
 
     std::vector<Ref<MenuSectionPanelScript>> gameThumbPanels;
     int32_t currentGameThumb = 0;
@@ -64,6 +67,8 @@ private:
     std::string TitleOf(int index) const;
     int ThresholdOf(int index) const;
     void ShowTitle(int index);
+    void PrepareSpeech();
+    void SayName(int index);
     void AfterStep();
     void TrackSwipe(const Touch& touch);
     static void SetInteractable(const Ref<Button>& button, bool on);

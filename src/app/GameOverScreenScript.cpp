@@ -1,7 +1,10 @@
 #include "app/GameOverScreenScript.h"
 
+#include <algorithm>
+
 #include "app/AdBannerController.h"
 #include "audio/SoundManager.h"
+#include "audio/Speech.h"
 #include "platform/ui/Button.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Routines.h"
@@ -28,6 +31,14 @@ void GameOverScreenScript::ShowGameoverscreen(int numstars, int score) {
     SetButtonsInteractable(false);
     EnableButtons(kButtonDelay);
     if (AdBannerController* ads = AdBannerController::Find()) ads->ShowBannerAd();
+    SayStars(numstars);
+}
+
+// Once the last star has landed, after whatever the game is still saying.
+void GameOverScreenScript::SayStars(int numstars) {
+    Speech::Prepare("gameover_stars", {numstars});
+    const float landed = kFirstStarDelay + kStarStagger * static_cast<float>(std::max(numstars - 1, 0)) + kStarPopTime;
+    Routines::After(this, landed, [numstars] { Speech::Queue("gameover_stars", {numstars}); }, "SayStars");
 }
 
 void GameOverScreenScript::PopIn(GameObject* star, int order) {

@@ -11,8 +11,9 @@ class Button;
 class GameObject;
 class Text;
 
-// The panel every activity ends on: up to five stars, "Score : N" and three buttons that
-// wake up only after a pause, so a child's stray taps at the end of a game do nothing.
+// The panel every activity ends on: up to five stars, "Score : N", the stars said aloud, and
+// three buttons that wake up only after a pause, so a child's stray taps at the end of a game
+// do nothing.
 // It only displays; the scene binds the buttons to the activity's own operations.
 class GameOverScreenScript : public Component {
     TT_COMPONENT(GameOverScreenScript)
@@ -36,6 +37,7 @@ public:
 private:
     void SetButtonsInteractable(bool on);
     void PopIn(GameObject* star, int order);
+    void SayStars(int numstars);
 };
 
 }  // namespace tt

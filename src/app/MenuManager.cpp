@@ -5,10 +5,12 @@
 #include "app/GameManager.h"
 #include "app/ProgressRecords.h"
 #include "audio/SoundManager.h"
+#include "audio/Speech.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/input/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/Routines.h"
 #include "platform/core/SceneManager.h"
 
 namespace tt {
@@ -19,9 +21,19 @@ void MenuManager::Start() {
     SoundManager::PlayBGM(MenuMusic);
     if (Image* m = musicImg.get()) musicNormal = m->sprite;
     if (Image* s = sfxImg.get()) sfxNormal = s->sprite;
+    if (Image* v = voiceImg.get()) voiceNormal = v->sprite;
     ShowMusicIcon();
     ShowSfxIcon();
+    ShowVoiceIcon();
     if (AdBannerController* ads = AdBannerController::Find()) ads->ShowBannerAd();
+    Greet();
+}
+
+void MenuManager::Greet() {
+    if (greeted) return;
+    greeted = true;
+    Speech::Prepare("menu_greeting");
+    Routines::After(this, kGreetingDelay, [] { Speech::Say("menu_greeting"); }, "Greet");
 }
 
 void MenuManager::Update() {
@@ -43,6 +55,10 @@ void MenuManager::ShowMusicIcon() {
 
 void MenuManager::ShowSfxIcon() {
     if (Image* s = sfxImg.get()) s->sprite = SoundManager::IsSFXMuted() ? sfxOff : sfxNormal;
+}
+
+void MenuManager::ShowVoiceIcon() {
+    if (Image* v = voiceImg.get()) v->sprite = Speech::VoiceOn() ? voiceNormal : voiceOff;
 }
 
 void MenuManager::GotoActivitySelectScreen() {
@@ -73,6 +89,12 @@ void MenuManager::ToggleSFX() {
         SoundManager::DisableSoundImmediate();
     SoundManager::PlaySFXRandomized(ButtonClickSFX);
     ShowSfxIcon();
+}
+
+void MenuManager::ToggleVoice() {
+    SoundManager::PlaySFXRandomized(ButtonClickSFX);
+    Speech::SetVoiceOn(!Speech::VoiceOn());
+    ShowVoiceIcon();
 }
 
 void MenuManager::RateTheGame() {

@@ -10,21 +10,26 @@ class AudioClip;
 class GameObject;
 class Image;
 
-// The main menu: menu music, the play button to the carousel, the settings panel with the
-// music and effects switches, rate and info links, class buttons and the back key that
-// leaves the app.
+// The main menu: menu music, a greeting once per launch, the play button to the carousel, the
+// settings panel with the music, effects and voice switches, rate and info links, class
+// buttons and the back key that leaves the app.
 class MenuManager : public Component {
     TT_COMPONENT(MenuManager)
 public:
     static constexpr float kMenuMusicVolume = 0.65f;
+    // The greeting waits for the title to settle, and gives the voice time to get it ready.
+    static constexpr float kGreetingDelay = 0.6f;
 
     Ref<GameObject> settingsPanel;
     std::string musicNormal;
     std::string musicOff;
     std::string sfxNormal;
     std::string sfxOff;
+    std::string voiceNormal;
+    std::string voiceOff;
     Ref<Image> musicImg;
     Ref<Image> sfxImg;
+    Ref<Image> voiceImg;
     Ref<GameObject> infoPanel;
     Ref<GameObject> darkBG;
     const AudioClip* MenuMusic = nullptr;
@@ -37,19 +42,25 @@ public:
     void ToggleSettings();
     void ToggleMusic();
     void ToggleSFX();
+    void ToggleVoice();
     void RateTheGame();
     void ShowInfoPanel();
     void HideInfoPanel();
     void SelectClass(int classid);
 
     bool IsSettingsActive() const { return isSettingsActive; }
+    // Back to a fresh launch that has not greeted yet (tests).
+    static void ResetForTests() { greeted = false; }
 
 private:
     void ShowMusicIcon();
     void ShowSfxIcon();
+    void ShowVoiceIcon();
+    void Greet();
     static void SetShown(const Ref<GameObject>& object, bool shown);
 
     bool isSettingsActive = false;
+    static inline bool greeted = false;
 };
 
 }  // namespace tt

@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/Voice.h"
 #include "platform/core/Log.h"
 #include "platform/system/Random.h"
 #include "platform/core/Routines.h"
@@ -35,6 +36,7 @@ void SoundManager::Initialise() {
     auto* source = gameObject()->AddComponent<AudioSource>();
     source->loop = true;
     source->playOnAwake = false;
+    source->bus = AudioBus::Music;
     source->volume = GetBGMVolume();
     bgmSource = source;
     World::Current().DontDestroyOnLoad(gameObject());
@@ -123,6 +125,7 @@ void SoundManager::EnableMusicImmediate() {
 void SoundManager::DisableSoundImmediate() {
     if (SoundManager* sm = GetInstance()) sm->SetEffectVolumes(0.0f);
     isSFXMuted = true;
+    Voice::Stop();  // the voice follows the effects switch
 }
 
 void SoundManager::EnableSoundImmediate() {

@@ -80,18 +80,22 @@ void MenuScene::BuildCornerButtons(GameObject* canvas, MenuManager* menu) {
 }
 
 void MenuScene::BuildSettingsPanel(GameObject* canvas, MenuManager* menu) {
-    GameObject* panel = UI::Box(canvas, "SettingsPanel", UI::kBottomRight, {-230, 335}, {430, 300});
+    GameObject* panel = UI::Box(canvas, "SettingsPanel", UI::kBottomRight, {-245, 335}, {460, 300});
     panel->AddComponent<Image>()->sprite = "ui/panel_small";
     menu->settingsPanel = panel;
 
     Button* music = UI::IconButton(panel, "MusicButton", "ui/button_round", "ui/icon_music_on", UI::kCenter,
-                                   {-95, 55}, {124, 124}, Action::Bind(menu, "ToggleMusic", &MenuManager::ToggleMusic));
+                                   {-140, 55}, {112, 112}, Action::Bind(menu, "ToggleMusic", &MenuManager::ToggleMusic));
     Button* sound = UI::IconButton(panel, "SoundButton", "ui/button_round", "ui/icon_sound_on", UI::kCenter,
-                                   {95, 55}, {124, 124}, Action::Bind(menu, "ToggleSFX", &MenuManager::ToggleSFX));
+                                   {0, 55}, {112, 112}, Action::Bind(menu, "ToggleSFX", &MenuManager::ToggleSFX));
+    Button* voice = UI::IconButton(panel, "VoiceButton", "ui/button_round", "ui/icon_voice_on", UI::kCenter,
+                                   {140, 55}, {112, 112}, Action::Bind(menu, "ToggleVoice", &MenuManager::ToggleVoice));
     menu->musicImg = UI::IconOf(music);
     menu->sfxImg = UI::IconOf(sound);
+    menu->voiceImg = UI::IconOf(voice);
     menu->musicOff = "ui/icon_music_off";
     menu->sfxOff = "ui/icon_sound_off";
+    menu->voiceOff = "ui/icon_voice_off";
 
     for (int classId = 1; classId <= 3; ++classId) {
         std::string n = std::to_string(classId);

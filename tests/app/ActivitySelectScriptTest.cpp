@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/anim/SceneTween.h"
+#include "platform/audio/Voice.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 
@@ -210,6 +211,19 @@ TEST_F(ActivitySelectScriptTest, PlayOnALockedPanelOnlyShakesTheLock) {
     EXPECT_EQ(GameManager::Instance().PrevSceneName, "menuscreen");
     Wait(1);
     EXPECT_FLOAT_EQ(Panel(2)->lockIcon->localRotation(), 0.0f) << "the shake settles back";
+}
+
+TEST_F(ActivitySelectScriptTest, SaysEachCentredActivityAndWhatALockedOneNeeds) {
+    Enter();
+    Wait(ActivitySelectScript::kFirstNameDelay + 0.05);
+    EXPECT_EQ(Voice::Speaking(), "Balloon Pop");
+    Run("tap NextButton");
+    EXPECT_EQ(Voice::Speaking(), "Train Count") << "a new card cuts the name before";
+    Run("swipe left");
+    EXPECT_EQ(Voice::Speaking(), "Apple Picking");
+    Wait(1.3);
+    Run("tap PlayButton");
+    EXPECT_EQ(Voice::Speaking(), "Collect three stars to open this game");
 }
 
 // Start an activity, come back: the carousel opens on it with the others on either side.

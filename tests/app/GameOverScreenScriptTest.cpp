@@ -6,6 +6,7 @@
 #include "app/ShellFixture.h"
 #include "app/UiFactory.h"
 #include "services/ads/AdBannerView.h"
+#include "platform/audio/Voice.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -85,6 +86,23 @@ TEST_F(GameOverScreenScriptTest, ButtonsAreInertForThreeAndAHalfSeconds) {
     EXPECT_EQ(g_restarts, 1);
     EXPECT_EQ(g_backs, 1);
     EXPECT_EQ(g_nexts, 1);
+}
+
+TEST_F(GameOverScreenScriptTest, SaysTheStarsOnceTheLastHasLanded) {
+    const struct {
+        int stars;
+        const char* line;
+    } cases[] = {{4, "You got four stars!"}, {1, "You got one star!"}, {0, "Good try! Let's play again!"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stars);
+        Voice::Stop();
+        Load("gameovertest_plain");
+        Panel()->ShowGameoverscreen(c.stars, c.stars);
+        Wait(0.3);
+        EXPECT_EQ(Voice::Speaking(), "");
+        Wait(1.6);
+        EXPECT_EQ(Voice::Speaking(), c.line);
+    }
 }
 
 TEST_F(GameOverScreenScriptTest, ShowsTheBannerWhenThereIsAnAdObject) {

@@ -2,9 +2,11 @@
 
 #include "app/AdBannerController.h"
 #include "app/MenuManager.h"
+#include "audio/Speech.h"
 #include "app/ShellFixture.h"
 #include "services/ads/AdBannerView.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/Voice.h"
 #include "platform/ui/Image.h"
 
 namespace tt::test {
@@ -15,6 +17,7 @@ protected:
     MenuManager* Menu() { return world().Find("MenuManager")->GetComponent<MenuManager>(); }
     std::string MusicIcon() { return Menu()->musicImg->sprite; }
     std::string SoundIcon() { return Menu()->sfxImg->sprite; }
+    std::string VoiceIcon() { return Menu()->voiceImg->sprite; }
     std::vector<AudioSource*> Clicks() {
         std::vector<AudioSource*> out;
         for (AudioSource* s : Effects())
@@ -86,6 +89,37 @@ TEST_F(MenuManagerTest, EffectsSwitchClicksOnlyWhenEffectsAreOn) {
     EXPECT_FLOAT_EQ(Clicks()[1]->volume, 1.0f);
 }
 
+TEST_F(MenuManagerTest, GreetsOncePerLaunchWhenTheTitleHasSettled) {
+    Load("menuscreen");
+    EXPECT_EQ(Voice::Speaking(), "");
+    Wait(MenuManager::kGreetingDelay + 0.05);
+    EXPECT_EQ(Voice::Speaking(), "Let's count!");
+    Wait(2);
+    Load("activityselectscreen");
+    Load("menuscreen");
+    Wait(MenuManager::kGreetingDelay + 0.05);
+    EXPECT_NE(Voice::Speaking(), "Let's count!") << "coming back to the menu is not a new launch";
+}
+
+TEST_F(MenuManagerTest, VoiceSwitchIsStoredShownAndSilencesTheGreeting) {
+    Load("menuscreen");
+    EXPECT_EQ(VoiceIcon(), "ui/icon_voice_on");
+    Run("tap SettingsButton");
+    Run("tap VoiceButton");
+    EXPECT_FALSE(Speech::VoiceOn());
+    EXPECT_EQ(Settings::GetInt(Speech::kVoiceSetting, -1), 0);
+    EXPECT_EQ(VoiceIcon(), "ui/icon_voice_off");
+    EXPECT_EQ(Clicks().size(), 2u) << "the settings and voice buttons click";
+    Wait(MenuManager::kGreetingDelay + 0.05);
+    EXPECT_EQ(Voice::Speaking(), "");
+    Load("menuscreen");
+    EXPECT_EQ(VoiceIcon(), "ui/icon_voice_off") << "the menu opens with the stored switch";
+    Run("tap SettingsButton");
+    Run("tap VoiceButton");
+    EXPECT_TRUE(Speech::VoiceOn());
+    EXPECT_EQ(VoiceIcon(), "ui/icon_voice_on");
+}
+
 TEST_F(MenuManagerTest, RatingWritesTheFlagOnceAndOpensTheStoreEveryTime) {
     Load("menuscreen");
     Run("tap RateButton");
@@ -144,6 +178,7 @@ TEST_F(MenuManagerTest, WorksWithoutAnAdObjectOrArt) {
     EXPECT_TRUE(Music()->isPlaying());
     Menu()->ToggleMusic();
     Menu()->ToggleSFX();
+    Menu()->ToggleVoice();
     Menu()->ToggleSettings();
     Menu()->HideInfoPanel();
     Run("key back");

@@ -3,10 +3,12 @@
 
 #include "EngineFixture.h"
 #include "app/GameManager.h"
+#include "app/MenuManager.h"
 #include "audio/SoundManager.h"
 #include "services/ads/AdService.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/Voice.h"
 #include "services/ads/RewardedVideoAd.h"
 #include "scenes/SceneRegistry.h"
 
@@ -20,15 +22,19 @@ protected:
         EngineFixture::SetUp();
         SceneManager::Reset();
         GameManager::ResetForTests();
+        MenuManager::ResetForTests();
         SoundManager::ResetForTests();
         AdService::ResetForTests();
         RewardedVideoAd::Instance().Reset();
+        Voice::Stop();
         RegisterAllScenes();
     }
     void TearDown() override {
         EngineFixture::TearDown();
         SoundManager::ResetForTests();
+        GameManager::ResetForTests();
         SceneManager::Reset();
+        Voice::Stop();
     }
 
     void Load(const std::string& scene) {

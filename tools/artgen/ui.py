@@ -143,6 +143,36 @@ def icon_sound(on):
             out += [line(*a, *b, stroke=R, sw=14)]
     return icon(out)
 
+# A wide open smile seen from the front: lips, a row of teeth, the tongue; two sound waves
+# beside it. Switched off, the lips close, grey, with the same red cross as the speaker.
+LIPS_OPEN = "M14,84 Q68,56 122,84 Q118,150 68,150 Q18,150 14,84 Z"
+MOUTH_OPEN = "M29,90 Q68,71 107,90 Q103,135 68,135 Q33,135 29,90 Z"
+TEETH = "M31,91 Q68,72 105,91 L104,105 Q68,93 32,105 Z"
+LIPS_SHUT = "M14,100 Q68,52 122,100 Q68,150 14,100 Z"
+
+def icon_voice(on):
+    if on:
+        out = [
+            path(LIPS_OPEN, fill=R, stroke=O, sw=IW),
+            path(MOUTH_OPEN, fill=O, stroke=O, sw=4),
+            ellipse(68, 123, 24, 10, fill=PK, stroke=None),
+            path(TEETH, fill=W, stroke=None),
+            highlight(42, 76, 12, 5, -20, 0.7),
+        ]
+        for r in (36, 58):
+            d = arc_d(122, 100, r, -42, 42)
+            out += [path(d, fill="none", stroke=O, sw=12 + 2 * IW), path(d, fill="none", stroke=W, sw=12)]
+        return icon(out)
+    out = [
+        path(LIPS_SHUT, fill=GREY_L, stroke=O, sw=IW),
+        path("M24,100 Q68,114 112,100", fill="none", stroke=O, sw=7),
+    ]
+    for a, b in (((146, 76), (180, 124)), ((180, 76), (146, 124))):
+        out += [line(*a, *b, stroke=O, sw=14 + 2 * IW)]
+    for a, b in (((146, 76), (180, 124)), ((180, 76), (146, 124))):
+        out += [line(*a, *b, stroke=R, sw=14)]
+    return icon(out)
+
 HEART = "M100,160 C60,132 30,108 30,78 C30,56 46,40 66,40 C82,40 94,50 100,62 C106,50 118,40 134,40 C154,40 170,56 170,78 C170,108 140,132 100,160 Z"
 
 def icon_rate():
@@ -244,10 +274,10 @@ def panel_window():
 
 def panel_small():
     defs = [lin("bd", [(0, CREAM), (1, "#ffe9bd")])]
-    return svg(400, 300, [
-        rect(8, 8, 384, 284, 40, fill=WOOD, stroke=O, sw=10),
-        rect(24, 24, 352, 252, 28, fill="url(#bd)", stroke=O, sw=5),
-        rect(40, 40, 320, 220, 18, fill="none", stroke=CREAM_D, sw=4, stroke_dasharray="14 10"),
+    return svg(460, 300, [
+        rect(8, 8, 444, 284, 40, fill=WOOD, stroke=O, sw=10),
+        rect(24, 24, 412, 252, 28, fill="url(#bd)", stroke=O, sw=5),
+        rect(40, 40, 380, 220, 18, fill="none", stroke=CREAM_D, sw=4, stroke_dasharray="14 10"),
     ], defs)
 
 def star_counter_badge():
@@ -298,6 +328,8 @@ def build():
     write("ui/icon_music_off.svg", icon_music(False))
     write("ui/icon_sound_on.svg", icon_sound(True))
     write("ui/icon_sound_off.svg", icon_sound(False))
+    write("ui/icon_voice_on.svg", icon_voice(True))
+    write("ui/icon_voice_off.svg", icon_voice(False))
     write("ui/icon_rate.svg", icon_rate())
     write("ui/icon_info.svg", icon_info())
     write("ui/icon_close.svg", icon_close())

@@ -1,6 +1,7 @@
 #include "content/speech/SpokenLines.h"
 
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <set>
@@ -35,13 +36,24 @@ std::string Trim(const std::string& s) {
     return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
+// A number after the end of a sentence gets its capital ("Yes! Seven balloons!"). One at the
+// very start stays as the word, so a line that is only a number is the same line, and the
+// same cached clip, as SayNumber's.
+bool StartsSentence(const std::string& text, std::size_t at) {
+    while (at > 0 && text[at - 1] == ' ') --at;
+    return at > 0 && std::string_view(".!?").find(text[at - 1]) != std::string_view::npos;
+}
+
 std::string Fill(std::string text, std::initializer_list<int> numbers) {
     int index = 0;
     for (int n : numbers) {
         std::string mark(1, '{');
         mark.append(std::to_string(index++)).push_back('}');
-        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark))
-            text.replace(at, mark.size(), SpokenLines::NumberWords(n));
+        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark)) {
+            std::string words = SpokenLines::NumberWords(n);
+            if (StartsSentence(text, at)) words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));
+            text.replace(at, mark.size(), words);
+        }
     }
     return text;
 }
@@ -95,7 +107,7 @@ std::string SpokenLines::NumberWords(int n) {
         "fourteen", "fifteen", "sixteen",  "seventeen", "eighteen", "nineteen"};
     static constexpr std::array<const char*, 10> kTens = {"",      "",      "twenty",  "thirty", "forty",
                                                           "fifty", "sixty", "seventy", "eighty", "ninety"};
-    if (n < 0) return "minus " + NumberWords(-n);
+    if (n < 0) return n >= -1000 ? "minus " + NumberWords(-n) : std::to_string(n);  // -n may not exist
     if (n < 20) return kSmall[n];
     if (n < 100) return std::string(kTens[n / 10]) + (n % 10 ? std::string("-") + kSmall[n % 10] : "");
     if (n < 1000) {

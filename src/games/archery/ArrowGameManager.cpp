@@ -7,6 +7,7 @@
 #include "app/GameOverScreenScript.h"
 #include "app/ProgressRecords.h"
 #include "audio/SoundManager.h"
+#include "audio/Speech.h"
 #include "games/archery/ArrowHolderScript.h"
 #include "games/archery/ArrowPlayerScript.h"
 #include "games/archery/ArrowScript.h"
@@ -30,6 +31,8 @@ constexpr float kBurstSeconds = 1.25f;
 constexpr float kAfterRoundSeconds = 3;
 constexpr float kArrowOnBowScale = 1.78f;
 constexpr int kScoreForKid = 3;
+// A breath between the last count and the verdict.
+constexpr float kVerdictPause = 0.5f;
 }  // namespace
 
 void ArrowGameManager::Awake() {
@@ -49,6 +52,7 @@ void ArrowGameManager::Start() {
     SetActive(ArrowShootButton, false);
     isArrowPullingActive = true;
     SetTargetCount(false);
+    for (int n = 1; n <= BalloonGeneratorScript::kSlotsPerRow; ++n) Speech::PrepareNumber(n);
 }
 
 void ArrowGameManager::Update() {
@@ -73,6 +77,19 @@ void ArrowGameManager::SetTargetCount(bool levelUp) {
     targetBalloonCount = balloonGenerator->GetRandomCount();
     if (targetBoardScript) targetBoardScript->ShowTargetZoomed(targetBalloonCount);
     isTargetCountShowing = true;
+    SayTargetWhenZoomed();
+}
+
+// The board takes its zoom to reach the middle; by then the voice has the line ready.
+// The last round's reload still zooms the board in behind the game-over panel: nothing to say then.
+void ArrowGameManager::SayTargetWhenZoomed() {
+    if (isGameOver) return;
+    Speech::Prepare("archery_target", {targetBalloonCount});
+    Speech::Prepare("archery_correct", {targetBalloonCount});
+    const int target = targetBalloonCount;
+    Routines::After(this, TargetCountBoardScript::kZoomSeconds, [this, target] {
+        if (!isGameOver) Speech::Queue("archery_target", {target});
+    }, "SayTarget");
 }
 
 void ArrowGameManager::OnTargetCountZoomedOut() { isTargetCountShowing = false; }
@@ -116,6 +133,7 @@ void ArrowGameManager::ReleaseTheArrow() {
 void ArrowGameManager::OnBalloonHit() {
     SoundManager::PlaySFXRandomized(BalloonPopSFX);
     numBalloonsHit += 1;
+    Speech::QueueNumber(numBalloonsHit);
 }
 
 void ArrowGameManager::OnArrowOutOfArea() {
@@ -136,6 +154,7 @@ void ArrowGameManager::JudgeCorrect() {
     ShowInfo(true, "Correct");
     if (particleEmitter2D) particleEmitter2D->Play(kBurstSeconds);
     SoundManager::PlaySFXRandomized(correctAnswerSFX);
+    SayVerdict("archery_correct", targetBalloonCount);
     if (score >= kScoreForKid && !isKidJumpShown) {
         isKidJumpShown = true;
         SetActive(kidJump, true);
@@ -145,7 +164,14 @@ void ArrowGameManager::JudgeCorrect() {
 void ArrowGameManager::JudgeWrong() {
     SoundManager::PlaySFXRandomized(wrongAnswerSFX);
     ShowInfo(true, "Wrong");
+    SayVerdict("archery_wrong", numBalloonsHit);
     isGameRestart = true;
+}
+
+// Kinder than the banner: it names what the child counted and invites another go.
+void ArrowGameManager::SayVerdict(const char* key, int count) {
+    Speech::Prepare(key, {count});
+    Routines::After(this, kVerdictPause, [key, count] { Speech::Queue(key, {count}); }, "SayVerdict");
 }
 
 void ArrowGameManager::FinishRound() {

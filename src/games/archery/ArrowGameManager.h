@@ -15,8 +15,9 @@ class ParticleEmitter2D;
 class TargetCountBoardScript;
 class Text;
 
-// Runs the archery rounds: shows a target, lets the archer draw by himself, offers the shot,
-// judges the burst count, reloads, and ends the game with one star per correct round.
+// Runs the archery rounds: shows and says a target, lets the archer draw by himself, offers the
+// shot, counts the bursts aloud, judges them, reloads, and ends the game with one star per
+// correct round.
 class ArrowGameManager : public Component {
     TT_COMPONENT(ArrowGameManager)
 public:
@@ -82,6 +83,8 @@ private:
     void OfferShot();
     void JudgeCorrect();
     void JudgeWrong();
+    void SayTargetWhenZoomed();
+    void SayVerdict(const char* key, int count);
     void FinishRound();
     void ShowGameOver();
     void SetMoveButtonsInteractable(bool on);

@@ -11,7 +11,6 @@
 
 namespace tt {
 namespace {
-constexpr float kZoomSeconds = 1;
 constexpr Vec2 kZoomedSize{190, 190};
 constexpr Vec2 kRestingSize{105, 105};
 }  // namespace

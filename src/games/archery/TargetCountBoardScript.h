@@ -15,6 +15,8 @@ class Text;
 class TargetCountBoardScript : public Component {
     TT_COMPONENT(TargetCountBoardScript)
 public:
+    static constexpr float kZoomSeconds = 1;
+
     Ref<Text> targetText;
     Vec3 initPos;
     Vec3 centerPos;

@@ -45,7 +45,28 @@ void BreakoutGameManager::Start() {
     SetActive(correctAnim, false);
     SetActive(wrongAnim, false);
     SetActive(NextButton, false);
+    PrepareSpeech();
     SetTargetCountAndBricks();
+}
+
+// The voice says only lines it has ready, so what the game may say is prepared ahead.
+void BreakoutGameManager::PrepareSpeech() const {
+    for (int target : targetCounts) {
+        Speech::Prepare("bricksum_target", {target});
+        Speech::Prepare("bricksum_correct", {target});
+    }
+    Speech::Prepare("bricksum_wrong", {0, 0});
+}
+
+// Every running sum the level's bricks can make, hit in any order.
+void BreakoutGameManager::PrepareSums(const std::vector<int>& values) {
+    const unsigned subsets = values.size() < 8 ? 1u << values.size() : 0u;
+    for (unsigned mask = 1; mask < subsets; ++mask) {
+        int sum = 0;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (mask & (1u << i)) sum += values[i];
+        Speech::PrepareNumber(sum);
+    }
 }
 
 void BreakoutGameManager::Update() {
@@ -93,6 +114,7 @@ void BreakoutGameManager::SetBricks(GameObject* group) {
     }
     // No table for this group: its own numbers make the target, so the level stays winnable.
     if (values.empty()) targetCount = ownSum;
+    PrepareSums(values);
 }
 
 void BreakoutGameManager::ShowTarget() {
@@ -139,6 +161,7 @@ void BreakoutGameManager::AddBrickCount(int brickValue) {
     }
     SoundManager::PlaySFXRandomized(BrickHitSFX);
     Speech::Say("bricksum_sum", {addedCount});
+    if (addedCount != targetCount) Speech::Prepare("bricksum_wrong", {addedCount, targetCount});
 }
 
 void BreakoutGameManager::BallHitBounds() {

@@ -66,6 +66,8 @@ public:
 private:
     void PickLevel();
     void SetBricks(GameObject* group);
+    void PrepareSpeech() const;
+    static void PrepareSums(const std::vector<int>& values);
     void ShowTarget();
     void ShowVerdict(bool correct);
     static void SetActive(const Ref<GameObject>& go, bool on);

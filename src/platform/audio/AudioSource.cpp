@@ -30,7 +30,7 @@ void AudioSource::OnDestroy() { Stop(); }
 void AudioSource::PlayDelayed(float seconds) {
     Stop();
     if (!clip) return;
-    Hold(AudioSystem::SharedMixer().Play(clip, {mute ? 0.f : volume, pitch, loop, seconds > 0 ? seconds : 0.0}));
+    Hold(AudioSystem::SharedMixer().Play(clip, {mute ? 0.f : volume, pitch, loop, seconds > 0 ? seconds : 0.0, bus}));
 }
 
 void AudioSource::Play() { PlayDelayed(0); }
@@ -45,7 +45,7 @@ bool AudioSource::isPlaying() const {
 }
 
 void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale) {
-    if (oneShot && !mute) AudioSystem::SharedMixer().Play(oneShot, {volume * volumeScale, pitch, false, 0});
+    if (oneShot && !mute) AudioSystem::SharedMixer().Play(oneShot, {volume * volumeScale, pitch, false, 0, bus});
 }
 
 void AudioSource::SyncVoice() {

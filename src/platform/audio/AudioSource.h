@@ -22,6 +22,7 @@ public:
     bool loop = false;
     bool mute = false;
     bool playOnAwake = false;
+    AudioBus bus = AudioBus::Effects;  // music sources duck while the voice speaks
 
     void Awake() override;
     void OnDisable() override;

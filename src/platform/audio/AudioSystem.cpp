@@ -20,19 +20,23 @@ SoundBank& AudioSystem::Bank() {
 
 const AudioClip* AudioSystem::Clip(std::string_view name) { return Bank().Get(name); }
 
-AudioSystem::AudioSystem(bool silent)
+AudioSystem::AudioSystem(bool silent, Voice::Preparation voice)
     : device_(std::make_unique<AudioDevice>(SharedMixer())), deviceWanted_(!silent) {
     SharedMixer().StopAll();
     SharedMixer().SetMuted(false);
     // Opening a sound device can take a tenth of a second; the first frame goes on screen
     // first, while the silent backend keeps the mixer's time.
     device_->Open(true);
+    Voice::Start(voice);
 }
 
 AudioSystem::~AudioSystem() {
+    Voice::Shutdown();  // the worker thread ends before the device does
     SharedMixer().StopAll();
     device_->Close();
 }
+
+void AudioSystem::OnSceneCleared() { Voice::ClearQueue(); }
 
 bool AudioSystem::IsSilent() const { return device_->IsSilent(); }
 
@@ -46,6 +50,7 @@ void AudioSystem::EndFrame(float dt) {
         wasForeground_ = foreground;
     }
     SharedMixer().Advance(dt);
+    Voice::Update();
 }
 
 }  // namespace tt

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/audio/Voice.h"
 #include "platform/core/EngineSystem.h"
 
 namespace tt {
@@ -13,13 +14,15 @@ class SoundBank;
 
 // Owns the sound output for a run: opens the device (or the silent backend), moves the
 // mixer's clocks by game time at the end of each frame, and mutes while the window is in the
-// background. The mixer and the bank are process-wide so clips outlive every voice.
+// background. The mixer and the bank are process-wide so clips outlive every voice. It also
+// runs the speaking voice; lines still waiting to be said are dropped when the scene changes.
 class AudioSystem : public EngineSystem {
 public:
-    explicit AudioSystem(bool silent);
+    explicit AudioSystem(bool silent, Voice::Preparation voice = Voice::Preparation::Inline);
     ~AudioSystem() override;
     const char* Name() const override { return "audio"; }
     void EndFrame(float dt) override;
+    void OnSceneCleared() override;
 
     static Mixer& SharedMixer();
     static SoundBank& Bank();

@@ -43,6 +43,7 @@ VoiceId Mixer::Play(const AudioClip* clip, const PlayParams& params) {
     voice.gain = voice.volume;
     voice.pitch = ClampPitch(params.pitch);
     voice.loop = params.loop;
+    voice.bus = params.bus;
     voice.delayLeft = ClampDelay(params.delay);
     voice.renderDelay = std::llround(voice.delayLeft * kSampleRate);
     std::lock_guard lock(mutex_);
@@ -80,6 +81,11 @@ bool Mixer::IsPending(VoiceId id) const {
     std::lock_guard lock(mutex_);
     const Voice* voice = Find(id);
     return voice != nullptr && !voice->ended && voice->delayLeft > 0.0;
+}
+
+bool Mixer::Holds(VoiceId id) const {
+    std::lock_guard lock(mutex_);
+    return Find(id) != nullptr;
 }
 
 void Mixer::SetVolume(VoiceId id, float volume) {
@@ -125,6 +131,11 @@ void Mixer::SetRealtimeOutput(bool on) {
 int Mixer::VoiceCount() const {
     std::lock_guard lock(mutex_);
     return static_cast<int>(voices_.size());
+}
+
+float Mixer::MusicDuck() const {
+    std::lock_guard lock(mutex_);
+    return duck_;
 }
 
 Mixer::Voice* Mixer::Find(VoiceId id) {
@@ -182,11 +193,28 @@ void Mixer::Render(float* out, int frames) {
     if (out == nullptr || frames <= 0) return;
     std::fill(out, out + static_cast<std::size_t>(frames) * kChannels, 0.0f);
     std::lock_guard lock(mutex_);
-    for (Voice& voice : voices_) MixVoice(voice, out, frames);
+    const float duckTo = NextDuck(frames);
+    for (Voice& voice : voices_) {
+        const bool music = voice.bus == AudioBus::Music;
+        MixVoice(voice, out, frames, music ? duck_ : 1.0f, music ? duckTo : 1.0f);
+    }
+    duck_ = duckTo;
     ApplyMaster(out, frames);
 }
 
-void Mixer::MixVoice(Voice& voice, float* out, int frames) const {
+// Where the music gain stands at the end of this block: it glides down quickly when speech
+// starts and comes back slowly after, so the tune never pumps between words.
+float Mixer::NextDuck(int frames) const {
+    const bool speech = std::any_of(voices_.begin(), voices_.end(), [](const Voice& v) {
+        return v.bus == AudioBus::Speech && !v.rendered && !v.stopped;
+    });
+    const float target = speech ? kDuckGain : 1.0f;
+    const double seconds = target < duck_ ? kDuckAttackSeconds : kDuckReleaseSeconds;
+    const float step = static_cast<float>((1.0 - kDuckGain) * frames / (seconds * kSampleRate));
+    return Approach(duck_, target, step);
+}
+
+void Mixer::MixVoice(Voice& voice, float* out, int frames, float duckFrom, float duckTo) const {
     if (voice.rendered) return;
     if (voice.stopped && voice.renderDelay > 0) {
         voice.rendered = true;  // stopped before it was ever heard
@@ -204,7 +232,8 @@ void Mixer::MixVoice(Voice& voice, float* out, int frames) const {
             voice.cursor = std::fmod(voice.cursor, length);
         }
         voice.gain = Approach(voice.gain, target, kRampStep);
-        const float sample = Interpolate(voice) * voice.gain;
+        const float duck = duckFrom + (duckTo - duckFrom) * static_cast<float>(i + 1) / static_cast<float>(frames);
+        const float sample = Interpolate(voice) * voice.gain * duck;
         out[2 * i] += sample;
         out[2 * i + 1] += sample;
         voice.cursor += step;

@@ -10,11 +10,15 @@ class AudioClip;
 using VoiceId = std::uint64_t;
 inline constexpr VoiceId kNoVoice = 0;
 
+// What a voice carries: music ducks under speech; effects are left alone.
+enum class AudioBus : std::uint8_t { Effects, Music, Speech };
+
 struct PlayParams {
     float volume = 1.0f;  // 0..1
     float pitch = 1.0f;   // playback rate: 0.5 sounds an octave lower and lasts twice as long
     bool loop = false;
     double delay = 0.0;   // seconds before the voice starts sounding
+    AudioBus bus = AudioBus::Effects;
 };
 
 // Mixes any number of voices into interleaved stereo float at kSampleRate.
@@ -39,6 +43,10 @@ public:
     static constexpr float kLimiterKnee = 0.8f;
     static constexpr float kMinPitch = 0.01f;
     static constexpr float kMaxPitch = 16.0f;
+    // While a speech voice sounds, music plays at this gain, so words stay clear over a tune.
+    static constexpr float kDuckGain = 0.5f;
+    static constexpr double kDuckAttackSeconds = 0.08;
+    static constexpr double kDuckReleaseSeconds = 0.4;
 
     Mixer();
 
@@ -51,6 +59,8 @@ public:
     bool IsPlaying(VoiceId id) const;
     // True while a playing voice is still waiting out its delay.
     bool IsPending(VoiceId id) const;
+    // True while the mixer still holds the voice, its rendered tail included: its clip must live.
+    bool Holds(VoiceId id) const;
 
     // Unknown or finished voices are ignored.
     void SetVolume(VoiceId id, float volume);
@@ -76,6 +86,8 @@ public:
 
     // Voices still held, including those whose tail is still being rendered.
     int VoiceCount() const;
+    // The gain music is rendered at now: 1, or on its way to kDuckGain while speech sounds.
+    float MusicDuck() const;
 
 private:
     struct Voice {
@@ -84,6 +96,7 @@ private:
         float volume = 1.0f;
         float pitch = 1.0f;
         bool loop = false;
+        AudioBus bus = AudioBus::Effects;
         // logical clock (main thread)
         double delayLeft = 0.0;
         double position = 0.0;  // seconds into the clip
@@ -103,7 +116,8 @@ private:
     bool Removable(const Voice& voice) const;
     void StopVoice(Voice& voice);
     void RemoveFinished();
-    void MixVoice(Voice& voice, float* out, int frames) const;
+    void MixVoice(Voice& voice, float* out, int frames, float duckFrom, float duckTo) const;
+    float NextDuck(int frames) const;
     int ConsumeRenderDelay(Voice& voice, int frames) const;
     void ApplyMaster(float* out, int frames);
 
@@ -114,6 +128,7 @@ private:
     std::vector<Voice> voices_;
     VoiceId nextId_ = 1;
     float masterGain_ = 1.0f;
+    float duck_ = 1.0f;  // render side
     bool muted_ = false;
     bool paused_ = false;
     bool realtime_ = false;

@@ -162,6 +162,10 @@ Automation::Result Automation::DoExpect(const ScriptCommand& c) {
         const std::string& now = SceneManager::activeSceneName();
         return now == c.args[1] ? Ok() : Fail("expected scene \"" + c.args[1] + "\", saw \"" + now + "\"");
     }
+    if (what == "speech") {
+        const std::string now = SceneDump::Speech();
+        return now == c.args[1] ? Ok() : Fail("expected speech \"" + c.args[1] + "\", heard \"" + now + "\"");
+    }
     if (what == "setting") {
         std::string seen = Settings::HasKey(c.args[1]) ? std::to_string(Settings::GetInt(c.args[1], 0)) : "(unset)";
         return seen == c.args[2] ? Ok()

@@ -17,6 +17,11 @@ void WriteTree(JsonWriter& out, const GameObject* go) {
 void Vec(JsonWriter& out, const char* key, Vec3 v) {
     out.Key(key).BeginArray().Value(v.x).Value(v.y).Value(v.z).EndArray();
 }
+
+std::function<std::string()>& SpeechSource() {
+    static std::function<std::string()> source;
+    return source;
+}
 }  // namespace
 
 void SceneDump::WriteObject(JsonWriter& out, const GameObject* go) {
@@ -47,12 +52,17 @@ void SceneDump::WriteObject(JsonWriter& out, const GameObject* go) {
     out.EndObject();
 }
 
+void SceneDump::SetSpeechSource(std::function<std::string()> source) { SpeechSource() = std::move(source); }
+
+std::string SceneDump::Speech() { return SpeechSource() ? SpeechSource()() : std::string(); }
+
 std::string SceneDump::Json(bool includeScene) {
     JsonWriter out;
     out.BeginObject();
     out.Field("ok", true);
     if (includeScene) out.Field("scene", SceneManager::activeSceneName());
     out.Field("time", GameTime::time());
+    out.Field("speech", Speech());
     out.Key("objects").BeginArray();
     for (GameObject* root : World::Current().Roots())
         if (!root->IsTemplate()) WriteTree(out, root);

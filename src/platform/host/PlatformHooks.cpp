@@ -5,6 +5,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/ui/UIPointerSystem.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/automation/SceneDump.h"
 #include "platform/core/Engine.h"
 #include "platform/render/HeadlessPresenter.h"
 #include "platform/core/Log.h"
@@ -18,8 +19,11 @@ void InstallPlatformSystems(Engine& engine, const Options& options) {
     engine.AddSystem(std::make_unique<UIPointerSystem>());
     engine.AddSystem(std::make_unique<TweenSystem>());
     engine.AddSystem(std::make_unique<AnimationSystem>());
-    engine.AddSystem(std::make_unique<AudioSystem>(options.headless || options.mute));
+    // Headless runs prepare lines in step with game time, so scripts hear them deterministically.
+    const auto voice = options.headless ? Voice::Preparation::Inline : Voice::Preparation::Worker;
+    engine.AddSystem(std::make_unique<AudioSystem>(options.headless || options.mute, voice));
     engine.AddSystem(std::make_unique<PhysicsWorld>());
+    SceneDump::SetSpeechSource([] { return Voice::Speaking(); });
 }
 
 std::unique_ptr<Presenter> CreatePresenter(const Options& options) {

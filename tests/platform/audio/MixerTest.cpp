@@ -306,14 +306,44 @@ TEST(MixerRealtime, VoiceOutlivesItsLogicalEndUntilItsTailIsRendered) {
     mixer.Advance(0.2);
     EXPECT_FALSE(mixer.IsPlaying(id));
     EXPECT_EQ(mixer.VoiceCount(), 1);
+    EXPECT_TRUE(mixer.Holds(id)) << "its clip is still being read";
     EXPECT_EQ(SoundingEnd(RenderLeft(mixer, kRate / 5)), clip.FrameCount());
     mixer.Advance(0.0);
     EXPECT_EQ(mixer.VoiceCount(), 0);
+    EXPECT_FALSE(mixer.Holds(id));
 
     // A device that has stalled doesn't keep voices forever.
     mixer.Play(&clip);
     mixer.Advance(0.1 + Mixer::kTailGraceSeconds + 0.01);
     EXPECT_EQ(mixer.VoiceCount(), 0);
+}
+
+TEST(MixerDucking, MusicGlidesDownWhileSpeechSoundsAndBackAfterEffectsStay) {
+    const AudioClip music = Constant(2.0, 0.4f);
+    const AudioClip effect = Constant(2.0, 0.1f);
+    const AudioClip words = Constant(0.5, 0.0f);  // silent words: what is heard is the rest
+    Mixer mixer;
+    mixer.Play(&music, {.loop = true, .bus = AudioBus::Music});
+    mixer.Play(&effect, {.loop = true});
+    EXPECT_NEAR(RenderLeft(mixer, 1000).back(), 0.5f, 1e-6f);
+
+    mixer.Play(&words, {.bus = AudioBus::Speech});
+    const int attack = static_cast<int>(Mixer::kDuckAttackSeconds * kRate);
+    const std::vector<float> down = RenderLeft(mixer, attack + 2048);
+    EXPECT_GT(down.front(), 0.49f) << "a glide, not a jump";
+    for (std::size_t i = 1; i < down.size(); ++i) ASSERT_LE(down[i], down[i - 1] + 1e-6f) << i;
+    const float ducked = 0.4f * Mixer::kDuckGain + 0.1f;
+    EXPECT_NEAR(down.back(), ducked, 1e-5f);
+    EXPECT_NEAR(mixer.MusicDuck(), Mixer::kDuckGain, 1e-6f);
+
+    // Still down to the last word, then back up slowly once the line is over.
+    const std::vector<float> rest = RenderLeft(mixer, kRate / 2 - attack - 2048 - 1024);
+    EXPECT_NEAR(rest.back(), ducked, 1e-5f);
+    RenderLeft(mixer, 1024 + 1024);
+    const std::vector<float> up = RenderLeft(mixer, static_cast<int>(Mixer::kDuckReleaseSeconds * kRate));
+    EXPECT_LT(up.front(), 0.5f - 0.01f);
+    EXPECT_NEAR(up.back(), 0.5f, 1e-5f);
+    EXPECT_FLOAT_EQ(mixer.MusicDuck(), 1.0f);
 }
 
 TEST(MixerThreads, RenderOnAnotherThreadWhileTheGameControlsVoices) {

@@ -58,6 +58,8 @@ TEST_F(AutomationTest, ExpectationsReportWhatTheySaw) {
         {"expect text CounterText \"Taps : 9\"", false, "saw \"Taps : 0\""},
         {"expect text Star \"x\"", false, "shows no text"},
         {"expect setting numstars0 0", false, "(unset)"},
+        {"expect speech \"\"", true, ""},
+        {"expect speech \"Hello\"", false, "heard \"\""},
         {"tap Nowhere", false, "no object named \"Nowhere\""},
     };
     for (const Case& c : cases) {
@@ -75,7 +77,7 @@ TEST_F(AutomationTest, ExpectationsReportWhatTheySaw) {
 TEST_F(AutomationTest, MalformedLinesAreErrorsNotCrashes) {
     const char* bad[] = {"wait", "wait soon", "wait -1", "tap", "drag A B", "drag A to B over x",
                          "tap-world 1", "key escape-ish", "swipe up", "expect", "expect text X", "fly away",
-                         "expect text X \"unterminated"};
+                         "expect text X \"unterminated", "expect speech", "expect speech a b"};
     for (const char* line : bad) {
         auto r = Do(line);
         EXPECT_FALSE(r.ok) << line;
@@ -90,9 +92,9 @@ TEST_F(AutomationTest, WaitAdvancesGameTimeAndDumpDescribesTheTree) {
     Run("wait 0.5");
     EXPECT_NEAR(GameTime::time() - before, 0.5, 1e-6);
     std::string dump = SceneDump::Json();
-    for (const char* piece : {"\"scene\":\"sandbox\"", "\"path\":\"Canvas/CountButton\"", "\"OnCountPressed\"",
-                              "\"interactable\":true", "\"sprite\":\"ui/star_full\"", "\"text\":\"Taps : 0\"",
-                              "\"components\":[\"SpriteRenderer\",\"SceneTween\"]", "\"tween\":\"bump:scale\""})
+    for (const char* piece : {"\"scene\":\"sandbox\"", "\"speech\":\"\"", "\"path\":\"Canvas/CountButton\"",
+                              "\"OnCountPressed\"", "\"interactable\":true", "\"sprite\":\"ui/star_full\"",
+                              "\"text\":\"Taps : 0\"", "\"components\":[\"SpriteRenderer\",\"SceneTween\"]", "\"tween\":\"bump:scale\""})
         EXPECT_NE(dump.find(piece), std::string::npos) << piece;
 }
 
