@@ -28,7 +28,7 @@ target_link_options(tallytown PRIVATE
   # main waits for the first tap (the page's "tap to start"), which lets the sound start.
   -sINVOKE_RUN=0
   "SHELL:-s EXPORTED_RUNTIME_METHODS=[callMain,ccall,FS]"
-  "SHELL:-s EXPORTED_FUNCTIONS=[_main,_tt_web_locate,_tt_web_scene,_tt_web_scenes,_tt_web_setting,_tt_web_frame_stats]"
+  "SHELL:-s EXPORTED_FUNCTIONS=[_main,_tt_web_locate,_tt_web_scene,_tt_web_scenes,_tt_web_speaking,_tt_web_setting,_tt_web_frame_stats]"
   # What SDL's browser audio calls from its inline JavaScript.
   "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_dir}/sdl_library_funcs.json"
   -lidbfs.js

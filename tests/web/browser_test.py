@@ -112,6 +112,11 @@ def run(site, out):
             p.check(browser.evaluate(FILLS_WINDOW), "the canvas fills the phone's window")
             p.wait_scene("menuscreen")
             p.check(p.setting("numstars0") == -1, "a new browser has no archery record")
+            p.check(browser.wait_for("Module.SDL2 && Module.SDL2.audioContext && "
+                                     "Module.SDL2.audioContext.state === 'running'", 10, "the sound to start"),
+                    "the sound runs after the start tap")
+            greeting = browser.wait_for("Module.ccall('tt_web_speaking', 'string', [], [])", 10, "the voice")
+            figures["greeting"] = greeting
             time.sleep(1)
             p.shot("web_menu.png")
             p.tap("PlayButton")

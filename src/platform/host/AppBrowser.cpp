@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/Voice.h"
 #include "platform/automation/Automation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -122,6 +123,9 @@ EMSCRIPTEN_KEEPALIVE const char* tt_web_scenes() {
     for (const std::string& name : tt::SceneManager::Names()) answer += (answer.empty() ? "" : ",") + name;
     return answer.c_str();
 }
+
+// The line the voice is saying now, or "".
+EMSCRIPTEN_KEEPALIVE const char* tt_web_speaking() { return tt::Voice::Speaking().c_str(); }
 
 // A stored setting, or -1 when there is none.
 EMSCRIPTEN_KEEPALIVE int tt_web_setting(const char* key) {
