@@ -149,6 +149,11 @@ def run(site, out):
             p.wait_scene("activityselectscreen")
             time.sleep(1)
             p.shot("web_records.png")
+            # Turned sideways while playing: the picture follows and taps still land.
+            browser.resize(844, 390, scale=2, mobile=True)
+            browser.wait_for(FILLS_WINDOW, 10, "the canvas to follow the turn")
+            p.tap("PlayButton")
+            p.wait_scene("archery")
 
             # Every scene starts from a link and runs.
             for name in browser.evaluate("Module.ccall('tt_web_scenes', 'string', [], [])").split(","):

@@ -21,12 +21,12 @@ def find_chromium():
 class Browser:
     """Headless Chromium with one page. Use as a context manager; it ends the browser."""
 
-    def __init__(self, width, height, scale=1.0, mobile=False):
+    def __init__(self, width, height, scale=1.0, mobile=False, extra_args=()):
         self.profile = tempfile.mkdtemp(prefix="tt-chromium-")
         args = [find_chromium(), "--headless", "--remote-debugging-pipe", f"--user-data-dir={self.profile}",
                 "--disable-gpu", "--enable-unsafe-swiftshader", "--disable-quic", "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                "--mute-audio", "about:blank"]
+                "--mute-audio", *extra_args, "about:blank"]
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             args.insert(1, "--no-sandbox")  # Chromium refuses to start as root with its sandbox
         to_browser_r, self._to_browser = os.pipe()
