@@ -7,19 +7,34 @@ set(web_dir ${CMAKE_SOURCE_DIR}/src/platform/host/web)
 # folder applies to every target in it).
 string(APPEND CMAKE_CXX_FLAGS " -include ${web_dir}/charconv_floats.h")
 
-# The product's fonts, packed at the paths the product names them by.
+# The product's fonts, packed at the paths the product names them by. With fonttools they are
+# cut down to Latin, punctuation, currency, arrows and the minus sign: a seventh of the download.
+find_program(TT_PYFTSUBSET pyftsubset)
 set(web_fonts "")
+set(web_font_files "")
 foreach(font /usr/share/fonts/truetype/andika/Andika-Regular.ttf /usr/share/fonts/truetype/andika/Andika-Bold.ttf)
-  if(EXISTS ${font})
-    list(APPEND web_fonts "SHELL:--preload-file ${font}@${font}")
-  else()
+  if(NOT EXISTS ${font})
     message(WARNING "${font} is missing (fonts-sil-andika): the browser build draws no text")
+    continue()
   endif()
+  set(packed ${font})
+  if(TT_PYFTSUBSET)
+    get_filename_component(name ${font} NAME)
+    set(packed ${CMAKE_BINARY_DIR}/web_fonts/${name})
+    add_custom_command(OUTPUT ${packed}
+      COMMAND ${TT_PYFTSUBSET} ${font} --unicodes=U+0020-017F,U+2000-206F,U+20A0-20CF,U+2190-21FF,U+2212
+              "--layout-features=*" --output-file=${packed}
+      DEPENDS ${font} COMMENT "Cutting ${name} down for the browser" VERBATIM)
+  endif()
+  list(APPEND web_font_files ${packed})
+  list(APPEND web_fonts "SHELL:--preload-file ${packed}@${font}")
 endforeach()
+add_custom_target(tt_web_fonts DEPENDS ${web_font_files})
+add_dependencies(tallytown tt_web_fonts)
 
 set_target_properties(tallytown PROPERTIES
   OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${TT_WEB_OUT}
-  LINK_DEPENDS "${web_dir}/shell.html;${web_dir}/pre.js")
+  LINK_DEPENDS "${web_dir}/shell.html;${web_dir}/pre.js;${web_font_files}")
 target_link_options(tallytown PRIVATE
   -sENVIRONMENT=web
   -sMINIFY_HTML=0  # Debian's emscripten cannot run its HTML minifier

@@ -65,9 +65,11 @@ class Play:
         self.b.wait_for(f"Module.ccall('tt_web_scene', 'string', [], []) === {json.dumps(name)}", timeout,
                         f"the scene {name} (now {self.scene()})")
 
-    def start(self):
+    def start(self, shot=None):
         """Waits for "tap to start", taps it and waits for the first frame; returns the times."""
         self.b.wait_for("window.ttReady === true", 90, "the tap-to-start screen")
+        if shot:
+            self.shot(shot)
         self.check(self.b.evaluate("document.getElementById('label').textContent") == "Tap to start",
                    "the start screen says Tap to start")
         at = self.b.evaluate("(() => { const r = document.getElementById('go').getBoundingClientRect();"
@@ -108,7 +110,7 @@ def run(site, out):
         p = Play(browser, out)
         try:
             browser.navigate(url)
-            figures["firstLoad"] = p.start()
+            figures["firstLoad"] = p.start(shot="web_start.png")
             p.check(browser.evaluate(FILLS_WINDOW), "the canvas fills the phone's window")
             p.wait_scene("menuscreen")
             p.check(p.setting("numstars0") == -1, "a new browser has no archery record")
