@@ -29,6 +29,7 @@ private:
     static int RunScript(Engine& engine, const Options& options, const char* me);
     static int RunControl(Engine& engine);
     static int RunLoop(Engine& engine, const Options& options, const char* me);
+    static int RunBrowser(Engine& engine);  // the browser build's loop (AppBrowser.cpp)
     static std::string DefaultDataDir(const ProductInfo& product);
 };
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/core/Log.h"
+#include "platform/system/BrowserStorage.h"
 
 namespace tt {
 namespace {
@@ -143,8 +144,10 @@ bool Settings::Save() {
     if (!ok) {
         Log::Warning("could not save settings to " + target + ": " + std::strerror(errno));
         std::remove(temp.c_str());
+        return false;
     }
-    return ok;
+    BrowserStorage::Persist();
+    return true;
 }
 
 }  // namespace tt
