@@ -5,6 +5,7 @@
 #include "games/archery/ArcheryScene.h"
 #include "games/bricksum/BrickSumScene.h"
 #include "games/foodvan/FoodVanScene.h"
+#include "games/icecream/IcecreamScene.h"
 #include "games/trains/TrainsScene.h"
 #include "scenes/dev/GalleryScene.h"
 #include "scenes/dev/GameOverPreviewScene.h"
@@ -23,6 +24,7 @@ void RegisterAllScenes() {
     SceneManager::Register(TrainsScene::kName, TrainsScene::Build);
     SceneManager::Register(BrickSumScene::kName, BrickSumScene::Build);
     SceneManager::Register(FoodVanScene::kName, FoodVanScene::Build);
+    SceneManager::Register(IcecreamScene::kName, IcecreamScene::Build);
     SceneManager::Register("gameoverpreview", GameOverPreviewScene::Build);
     SceneManager::Register("widgets", WidgetCorner::BuildScene);
 }
