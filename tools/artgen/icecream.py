@@ -291,23 +291,28 @@ def seller(mood="idle"):
         out.append(circle(284, 178, 5.5, fill=P, stroke=None))
     return svg(320, 420, out)
 
-# ---- the child's hand held out palm up, seen from above, wrist at the bottom: 340x260 --
-# The money lands at (170, 85), the hollow of the palm.
+# ---- the child's two hands cupped together to take the money, sleeves at the bottom:
+# 340x260. The money lands at (170, 100), in the hollow where the palms meet.
 def hand():
-    defs = [lin("sleeve", [(0, B_L), (1, B)]), rad("palm", [(0, SKIN_D), (0.55, SKIN), (1, SKIN)], 0.5, 0.42, 0.6)]
-    out = [path("M112,196 L228,196 L244,262 L96,262 Z", fill="url(#sleeve)", stroke=O, sw=SW)]
-    for x in (132, 170, 208):
-        out.append(line(x, 204, x + (x - 170) * 0.2, 258, stroke=W, sw=8, stroke_opacity=0.6))
-    out.append(rect(104, 184, 132, 26, 12, fill=B_D, stroke=O, sw=SW))
-    # the curled fingertips along the far edge, then the thumb at the side
-    for x, y in ((116, 30), (150, 20), (188, 20), (222, 30)):
-        out.append(ellipse(x, y, 20, 18, fill=SKIN, stroke=O, sw=SW))
-    out.append(path("M262,96 C300,80 318,104 300,128 C286,146 262,150 246,140 Z", fill=SKIN, stroke=O, sw=SW))
-    out.append(path("M84,44 C120,24 220,24 258,44 C280,90 270,150 230,188 L110,188 C70,150 62,90 84,44 Z",
-                    fill="url(#palm)", stroke=O, sw=SW))
-    out.append(path("M104,128 Q170,152 236,124", fill="none", stroke=SKIN_D, sw=5))
-    out.append(path("M118,60 Q170,48 224,60", fill="none", stroke=SKIN_D, sw=4))
-    out.append(highlight(104, 80, 10, 22, 0, 0.4))
+    defs = [lin("sleeve", [(0, B_L), (1, B)])]
+    out = []
+    for x0 in (70, 178):
+        out.append(path(f"M{x0},196 L{x0 + 92},196 L{x0 + 100},262 L{x0 - 8},262 Z", fill="url(#sleeve)", stroke=O, sw=SW))
+        out.append(line(x0 + 46, 204, x0 + 46, 258, stroke=W, sw=8, stroke_opacity=0.6))
+        out.append(rect(x0 - 6, 184, 104, 24, 11, fill=B_D, stroke=O, sw=SW))
+    # fingertips peeking over the rim, four a hand
+    for x in (44, 80, 116, 150, 190, 224, 260, 296):
+        out.append(circle(x, 64, 19, fill=SKIN, stroke=O, sw=SW))
+    bowl = "M22,62 L318,62 C322,140 276,192 170,194 C64,192 18,140 22,62 Z"
+    out.append(path(bowl, fill=SKIN, stroke=O, sw=SW))
+    out.append(ellipse(170, 92, 128, 26, fill=SKIN_D, stroke=None, fill_opacity=0.45))
+    out.append(path("M170,70 Q176,130 170,188", fill="none", stroke=SKIN_D, sw=5))
+    for x, s_ in ((96, 1), (244, -1)):
+        out.append(path(f"M{x - 40 * s_},{132} Q{x},{150} {x + 40 * s_},{130}", fill="none", stroke=SKIN_D, sw=4))
+    # the thumbs along the outer sides
+    out.append(ellipse(20, 96, 16, 34, fill=SKIN, stroke=O, sw=SW, transform="rotate(-14 20 96)"))
+    out.append(ellipse(320, 96, 16, 34, fill=SKIN, stroke=O, sw=SW, transform="rotate(14 320 96)"))
+    out.append(highlight(70, 116, 22, 9, 30, 0.4))
     return svg(340, 260, out, defs)
 
 # ---- the money tray on the wall: 470x400, places for the four pieces ---------------

@@ -231,8 +231,8 @@ void BuildHand(Pieces& p) {
     pile->SetLocalPosition(OnMoneyScreen(kPalm));
     p.manager->addedCurrencies = pile;
     p.manager->moneyInHandPos = OnMoneyScreen(kPalm);
-    p.manager->handSpread = {{0, 0.05f, 0},    {-0.42f, -0.1f, 0}, {0.42f, -0.1f, 0}, {-0.2f, 0.28f, 0},
-                             {0.22f, 0.25f, 0}, {0, -0.3f, 0},     {-0.5f, 0.3f, 0},  {0.5f, 0.3f, 0}};
+    p.manager->handSpread = {{0, 0.05f, 0},   {-0.6f, -0.05f, 0}, {0.6f, -0.05f, 0}, {-0.3f, 0.3f, 0},
+                             {0.3f, 0.3f, 0}, {0, -0.3f, 0},      {-0.9f, 0.25f, 0}, {0.9f, 0.25f, 0}};
 }
 
 void BuildTray(Pieces& p) {
@@ -299,6 +299,7 @@ void BuildHint(Pieces& p) {
     Loop(picture->gameObject(), "point", TweenKind::AnchoredPosition, {38, 40, 0}, 0.45f);
     h->picture = picture->gameObject();
     h->manager = p.manager;
+    h->offset = {40, 25};  // beside the target's middle, so its number stays in sight
 }
 
 void SetSounds(IcecreamBuyManager* m) {
