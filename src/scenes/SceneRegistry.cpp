@@ -2,6 +2,9 @@
 
 #include "platform/core/SceneManager.h"
 #include "scenes/ActivitySelectScene.h"
+#include "games/applejump/AppleJumpScene.h"
+#include "games/apples/ApplesScene.h"
+#include "games/apples/ToyCarScene.h"
 #include "games/archery/ArcheryScene.h"
 #include "games/bricksum/BrickSumScene.h"
 #include "games/foodvan/FoodVanScene.h"
@@ -21,10 +24,13 @@ void RegisterAllScenes() {
     SceneManager::Register("menuscreen", MenuScene::Build);
     SceneManager::Register("activityselectscreen", ActivitySelectScene::Build);
     SceneManager::Register(ArcheryScene::kName, ArcheryScene::Build);
+    SceneManager::Register(ApplesScene::kName, ApplesScene::Build);
+    SceneManager::Register(ToyCarScene::kName, ToyCarScene::Build);
     SceneManager::Register(TrainsScene::kName, TrainsScene::Build);
     SceneManager::Register(BrickSumScene::kName, BrickSumScene::Build);
     SceneManager::Register(FoodVanScene::kName, FoodVanScene::Build);
     SceneManager::Register(IcecreamScene::kName, IcecreamScene::Build);
+    SceneManager::Register(AppleJumpScene::kName, AppleJumpScene::Build);
     SceneManager::Register("gameoverpreview", GameOverPreviewScene::Build);
     SceneManager::Register("widgets", WidgetCorner::BuildScene);
 }

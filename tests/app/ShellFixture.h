@@ -8,6 +8,7 @@
 #include "services/ads/AdService.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/Voice.h"
 #include "services/ads/RewardedVideoAd.h"
 #include "scenes/SceneRegistry.h"
 
@@ -25,12 +26,15 @@ protected:
         SoundManager::ResetForTests();
         AdService::ResetForTests();
         RewardedVideoAd::Instance().Reset();
+        Voice::Stop();
         RegisterAllScenes();
     }
     void TearDown() override {
         EngineFixture::TearDown();
         SoundManager::ResetForTests();
+        GameManager::ResetForTests();
         SceneManager::Reset();
+        Voice::Stop();
     }
 
     void Load(const std::string& scene) {

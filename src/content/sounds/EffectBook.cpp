@@ -305,6 +305,23 @@ std::vector<float> EffectBook::CarEngine() {
     return FinishLoop(b, 0.85f);
 }
 
+// One puff of a toy engine, short enough to be started again every eighth of a second
+// while a drive button is held: a run of them is the engine puttering along.
+std::vector<float> EffectBook::CarPutt() {
+    constexpr double kLength = 0.16;
+    SignalBuffer b(kLength, Edges::Clip);
+    Noise noise(57);
+    b.Write(0.0, kLength, [&](double t) {
+        double tone = 0.0;
+        for (int k = 1; k <= 6; ++k) tone += std::sin(kTwoPi * 84 * k * t) / std::pow(k, 1.2);
+        const float puff = Rise(t, 0.006) * Decay(t, 0.045) * Tail(t, kLength, 0.03);
+        return static_cast<float>(tone) * puff + 0.18f * noise.Next() * puff;
+    });
+    Biquad muffle(Biquad::Type::LowPass, 1100, 0.7);
+    b.Process(muffle, kFilterMemory);
+    return Finish(b, 0.8f);
+}
+
 std::vector<float> EffectBook::Swoosh() {
     constexpr double kLength = 0.4;
     SignalBuffer b(kLength, Edges::Clip);
@@ -326,7 +343,7 @@ std::vector<float> EffectBook::LockShake() {
 
 namespace {
 
-constexpr std::array<EffectBook::Entry, 19> kEntries = {{
+constexpr std::array<EffectBook::Entry, 20> kEntries = {{
     {"click", false, &EffectBook::Click},
     {"button_press", false, &EffectBook::ButtonPress},
     {"pop", false, &EffectBook::Pop},
@@ -344,6 +361,7 @@ constexpr std::array<EffectBook::Entry, 19> kEntries = {{
     {"collect", false, &EffectBook::Collect},
     {"door", false, &EffectBook::Door},
     {"car_engine", true, &EffectBook::CarEngine},
+    {"car_putt", false, &EffectBook::CarPutt},
     {"swoosh", false, &EffectBook::Swoosh},
     {"lock_shake", false, &EffectBook::LockShake},
 }};

@@ -37,6 +37,7 @@ public:
     static std::vector<float> Collect();
     static std::vector<float> Door();
     static std::vector<float> CarEngine();
+    static std::vector<float> CarPutt();
     static std::vector<float> Swoosh();
     static std::vector<float> LockShake();
 };

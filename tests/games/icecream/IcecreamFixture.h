@@ -1,38 +1,19 @@
 #pragma once
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
-#include "app/GameManager.h"
-#include "audio/SoundManager.h"
+#include "app/ShellFixture.h"
 #include "games/icecream/IcecreamBuyManager.h"
-#include "platform/audio/Voice.h"
 #include "platform/core/GameObject.h"
-#include "scenes/SceneRegistry.h"
 #include "widgets/CurrencyScript.h"
 
 namespace tt::test {
 
 // The real ice-cream shop, headless, with fresh navigation, sound and voice.
-class IcecreamFixture : public EngineFixture {
+class IcecreamFixture : public ShellFixture {
 protected:
     static constexpr double kGlide = 1.75;  // the camera's glide and a little
-
-    void SetUp() override {
-        EngineFixture::SetUp();
-        GameManager::ResetForTests();
-        SoundManager::ResetForTests();
-        Voice::Stop();
-        RegisterAllScenes();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        SoundManager::ResetForTests();
-        GameManager::ResetForTests();
-        Voice::Stop();
-    }
 
     IcecreamBuyManager* LoadShop() {
         SceneManager::LoadNow("icecream");
@@ -74,26 +55,6 @@ protected:
         for (size_t i = 0; i < m->currencyValues.size(); ++i) counts[m->currencyValues[i]] += m->availableCurrencies[i];
         for (CurrencyScript* c : InHand()) ++counts[c->Value()];
         return counts;
-    }
-
-    bool Active(const std::string& name) {
-        GameObject* go = world().FindAny(name);
-        return go && go->activeInHierarchy();
-    }
-    std::string TextOf(const std::string& name) {
-        GameObject* go = world().FindAny(name);
-        if (!go) return "";
-        for (Component* c : go->GetComponents<Component>())
-            if (auto t = c->ShownText()) return *t;
-        return "";
-    }
-    // Steps frames until `done` holds; false if it did not within `seconds`.
-    bool WaitUntil(const std::function<bool()>& done, double seconds) {
-        for (long i = 0; i < static_cast<long>(seconds * 60); ++i) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
     }
 
     IcecreamBuyManager* m = nullptr;
