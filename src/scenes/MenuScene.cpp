@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Text.h"
 #include "platform/core/World.h"
+#include "scenes/PlayCornerScene.h"
 
 namespace tt {
 namespace {
@@ -42,6 +43,7 @@ void MenuScene::Build() {
 
     BuildTitleAndPlay(canvas, menu);
     BuildCornerButtons(canvas, menu);
+    PlayCornerScene::AddMenuButton(canvas, menu);
     BuildSettingsPanel(canvas, menu);
     BuildInfoPanel(canvas, menu);
 }

@@ -1,5 +1,6 @@
 #include "scenes/SceneRegistry.h"
 
+#include "app/PlayCornerManager.h"
 #include "platform/core/SceneManager.h"
 #include "scenes/ActivitySelectScene.h"
 #include "games/applejump/AppleJumpScene.h"
@@ -13,6 +14,7 @@
 #include "scenes/dev/GalleryScene.h"
 #include "scenes/dev/GameOverPreviewScene.h"
 #include "scenes/MenuScene.h"
+#include "scenes/PlayCornerScene.h"
 #include "scenes/dev/SandboxScene.h"
 #include "scenes/dev/WidgetCorner.h"
 
@@ -23,6 +25,7 @@ void RegisterAllScenes() {
     SceneManager::Register("gallery", GalleryScene::Build);
     SceneManager::Register("menuscreen", MenuScene::Build);
     SceneManager::Register("activityselectscreen", ActivitySelectScene::Build);
+    SceneManager::Register(PlayCornerManager::kSceneName, PlayCornerScene::Build);
     SceneManager::Register(ArcheryScene::kName, ArcheryScene::Build);
     SceneManager::Register(ApplesScene::kName, ApplesScene::Build);
     SceneManager::Register(ToyCarScene::kName, ToyCarScene::Build);
