@@ -9,6 +9,7 @@
 #include "platform/anim/SceneTween.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonWriter.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/SpriteRenderer.h"
@@ -54,12 +55,21 @@ void IcecreamBuyManager::Start() {
     SetActive(wrongAnim, false);
     SetActive(buyButton, false);
     SetActive(hand, false);
+    Speech::Prepare("icecream_choose");
     SetRandomIcecreamPrices();
     Speech::Say("icecream_choose");
 }
 
 void IcecreamBuyManager::Update() {
     if (Input::GetKeyDown(Key::Back)) GotoPreviousMenu();
+}
+
+void IcecreamBuyManager::Describe(JsonWriter& out) const {
+    out.Field("round", currentRound);
+    out.Field("screen", currentScreen);
+    out.Field("price", currentIcecreamPrice);
+    out.Field("inHand", addedCurrencyValue);
+    out.Field("bought", isIcecreamBought);
 }
 
 // --- prices and money of a round
@@ -69,6 +79,8 @@ void IcecreamBuyManager::SetRandomIcecreamPrices() {
     ShuffleArray(icecreamPrices);
     for (size_t i = 0; i < icecreamPriceTags.size() && i < icecreamPrices.size(); ++i)
         if (TwoDigitNumber* tag = icecreamPriceTags[i].get()) tag->SetNumber(icecreamPrices[i]);
+    // Ready before the child taps, so each line starts on time.
+    for (int price : icecreamPrices) Speech::Prepare("icecream_price", {price});
 }
 
 void IcecreamBuyManager::GenerateRandomPrices() {
@@ -95,6 +107,7 @@ void IcecreamBuyManager::OnIcecreamButtonClicked(int icecreamId) {
     currentIcecreamPrice = tag ? tag->Value() : 0;
     SoundManager::PlaySFX(SelectSFX);
     Speech::Say("icecream_price", {currentIcecreamPrice});
+    Speech::Prepare("icecream_pay", {currentIcecreamPrice});
 }
 
 void IcecreamBuyManager::OnBuyButtonClicked() {
@@ -118,6 +131,8 @@ void IcecreamBuyManager::GoToMoneyScreen() {
     SoundManager::PlaySFX(CameraMoveSFX);
     SetDialog("Just " + std::to_string(currentIcecreamPrice) + "$ \nPlease");
     Tweens::Move(chosen, icecreamTargetPos, kIcecreamMoveSeconds);
+    Speech::Prepare("icecream_right", {currentIcecreamPrice});
+    PrepareNextTotals();
 }
 
 void IcecreamBuyManager::OnCameraMovingCompleted() {
@@ -175,6 +190,19 @@ void IcecreamBuyManager::RestoreCurrencyCount(int currencyValue) { Slots().GiveB
 void IcecreamBuyManager::updateAddedValue() {
     SetDialog(std::to_string(addedCurrencyValue) + "$");
     Speech::Say("icecream_total", {addedCurrencyValue});
+    const int d = currentIcecreamPrice - addedCurrencyValue;
+    if (d > 0) Speech::Prepare("icecream_need_more", {d});
+    if (d < 0) Speech::Prepare("icecream_too_much", {-d});
+    PrepareNextTotals();
+}
+
+void IcecreamBuyManager::PrepareNextTotals() const {
+    // The next tap adds a piece from the tray or gives one back: one of these is said next.
+    for (size_t i = 0; i < currencyValues.size(); ++i) {
+        if (i < availableCurrencies.size() && availableCurrencies[i] > 0)
+            Speech::PrepareNumber(addedCurrencyValue + currencyValues[i]);
+        if (addedCurrencyValue >= currencyValues[i]) Speech::PrepareNumber(addedCurrencyValue - currencyValues[i]);
+    }
 }
 
 // --- judging

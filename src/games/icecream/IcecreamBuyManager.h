@@ -81,6 +81,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void Describe(JsonWriter& out) const override;
 
     void SetRandomIcecreamPrices();
     void GenerateRandomPrices();
@@ -116,6 +117,7 @@ private:
     void SetCaption(const std::string& caption);
     void ShowVerdict(bool correct);
     Vec3 LandingSpot() const;
+    void PrepareNextTotals() const;
     GameObject* ChosenIcecream() const;
 
     CurrencyPile pile_;

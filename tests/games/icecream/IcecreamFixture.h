@@ -5,15 +5,28 @@
 
 #include "app/ShellFixture.h"
 #include "games/icecream/IcecreamBuyManager.h"
+#include "platform/audio/FakeVoice.h"
+#include "platform/audio/Voice.h"
 #include "platform/core/GameObject.h"
 #include "widgets/CurrencyScript.h"
 
 namespace tt::test {
 
-// The real ice-cream shop, headless, with fresh navigation, sound and voice.
+// The real ice-cream shop, headless, with fresh navigation, sound and voice. The voice says
+// the same lines through a stand-in synthesiser, which is quick: the shop readies a line for
+// every price and total it may say next.
 class IcecreamFixture : public ShellFixture {
 protected:
     static constexpr double kGlide = 1.75;  // the camera's glide and a little
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        Voice::UseSynthesiser(std::make_shared<FakeVoice>());
+    }
+    void TearDown() override {
+        ShellFixture::TearDown();
+        Voice::UseSynthesiser(nullptr);
+    }
 
     IcecreamBuyManager* LoadShop() {
         SceneManager::LoadNow("icecream");

@@ -58,11 +58,12 @@ TEST_F(IcecreamRoundsTest, EachRoundPricesTheTagsInItsRangeAndShowsTheSlotsItOff
     for (const Case& c : cases) {
         SCOPED_TRACE("round " + std::to_string(c.round));
         m->currentRound = c.round;
+        m->SetRandomIcecreamPrices();
+        EXPECT_EQ(m->icecreamPrices, TagPrices()) << "each tag shows its ice cream's price";
         std::set<int> seen;
         for (int draw = 0; draw < 100; ++draw) {
-            m->SetRandomIcecreamPrices();
-            EXPECT_EQ(m->icecreamPrices, TagPrices()) << "each tag shows its ice cream's price";
-            for (int price : TagPrices()) {
+            m->GenerateRandomPrices();
+            for (int price : m->icecreamPrices) {
                 EXPECT_GE(price, c.minPrice);
                 EXPECT_LE(price, c.maxPrice);
                 seen.insert(price);
