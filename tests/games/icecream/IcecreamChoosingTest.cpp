@@ -30,6 +30,10 @@ protected:
 
 TEST_F(IcecreamChoosingTest, OnlyTheLastTappedIceCreamBobsAndItsPriceIsThePriceToPay) {
     EXPECT_FALSE(Active("BuyButton"));
+    m->OnBuyButtonClicked();  // nothing chosen yet: nothing to buy
+    Wait(kGlide);
+    EXPECT_EQ(m->currentScreen, IcecreamBuyManager::ICECREAM_SELECT_SCREEN);
+    EXPECT_FALSE(Active("Hand"));
     Run("tap Icecream1");
     EXPECT_TRUE(Log::Contains("Icecream Click"));
     EXPECT_TRUE(Bobbing(1));
