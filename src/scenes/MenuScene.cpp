@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Text.h"
 #include "platform/core/World.h"
+#include "scenes/PlayCornerScene.h"
 
 namespace tt {
 namespace {
@@ -44,6 +45,7 @@ void MenuScene::Build() {
 
     BuildTitleAndPlay(canvas, menu);
     BuildCornerButtons(canvas, menu);
+    PlayCornerScene::AddMenuButton(canvas, menu);
     BuildSettingsPanel(canvas, menu);
     BuildInfoPanel(canvas, menu);
     menu->gate = GrownUpsGatePanel::Build(canvas);
