@@ -79,7 +79,8 @@ void PlayCornerScene::AddMenuButton(GameObject* canvas, Component* menu) {
                                  {176, 160}, Action::Call(menu, "OpenPlayCorner", [click](Component*) {
                                      PlayCornerManager::Open(click);
                                  }));
-    Sway(box->gameObject(), "wiggle", TweenKind::LocalRotate, {0, 0, 4}, 0.7f);
+    // A little hop: on a screen drawn in software, moving is cheap where turning is not.
+    Sway(box->gameObject(), "hop", TweenKind::AnchoredPosition, {245, 100, 0}, 0.7f);
 }
 
 }  // namespace tt
