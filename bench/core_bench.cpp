@@ -1,4 +1,8 @@
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
 
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -61,6 +65,20 @@ void BM_CopyTemplateOf50Objects(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CopyTemplateOf50Objects)->Unit(benchmark::kMicrosecond);
+
+// The end-of-frame flush of a log file: a frame that wrote nothing (range 0) and one that wrote
+// a few info lines (range 3).
+void BM_LogFlushAtFrameEnd(benchmark::State& state) {
+    const std::string path = "/tmp/tt-bench-" + std::to_string(::getpid()) + ".log";
+    Log::OpenFile(path);
+    for (auto _ : state) {
+        for (int i = 0; i < state.range(0); ++i) Log::Line("Balloon popped at row 3");
+        Log::Flush();
+    }
+    Log::Close();
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_LogFlushAtFrameEnd)->Arg(0)->Arg(3)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 }  // namespace tt

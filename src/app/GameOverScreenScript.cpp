@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "app/AdBannerController.h"
+#include "app/ProgressRecords.h"
+#include "platform/automation/Invariants.h"
+#include "platform/core/World.h"
 #include "audio/SoundManager.h"
 #include "audio/Speech.h"
 #include "platform/ui/Button.h"
@@ -18,6 +21,14 @@ constexpr float kStarStagger = 0.3f;
 constexpr float kStarPopTime = 0.45f;
 constexpr float kWakePop = 1.12f;
 constexpr float kWakePopTime = 0.35f;
+
+const Invariants::Rule kStarsInRange{"", "a game-over panel shows 0 to 5 stars", [] {
+    if (!World::HasCurrent()) return std::string();
+    for (GameOverScreenScript* panel : World::Current().FindObjectsOfType<GameOverScreenScript>(false))
+        if (panel->shownStars < 0 || panel->shownStars > ProgressRecords::kMaxStarsPerActivity)
+            return "it was given " + std::to_string(panel->shownStars);
+    return std::string();
+}};
 }  // namespace
 
 const char* GameOverScreenScript::TitleFor(int numstars) {
@@ -29,6 +40,7 @@ const char* GameOverScreenScript::TitleFor(int numstars) {
 void GameOverScreenScript::Awake() { gameObject()->SetActive(false); }
 
 void GameOverScreenScript::ShowGameoverscreen(int numstars, int score) {
+    shownStars = numstars;
     gameObject()->SetActive(true);
     for (int i = 0; i < static_cast<int>(stars.size()); ++i)
         if (GameObject* star = stars[i].get()) {

@@ -31,6 +31,7 @@ public:
     // Optional: the title, and one fill per button that grows while the buttons wait.
     Ref<Text> titleText;
     std::vector<Ref<GameObject>> wakeFills;
+    int shownStars = 0;  // what the last ShowGameoverscreen was given
 
     void Awake() override;
 

@@ -2,14 +2,31 @@
 
 #include <algorithm>
 
+#include "platform/automation/Invariants.h"
 #include "platform/system/Settings.h"
 
 namespace tt {
 namespace {
 const char* const kRatedKey = "hasRated";
-}
+
+const Invariants::Rule kRecordsInRange{"", "star records hold 0 to 5", [] {
+    std::string wrong;
+    for (int i = 0; i < ProgressRecords::kActivityCount; ++i) {
+        const int stars = ProgressRecords::StoredStars(i);
+        if (stars < 0 || stars > ProgressRecords::kMaxStarsPerActivity)
+            wrong += (wrong.empty() ? "" : ", ") + ProgressRecords::StarKey(i) + " = " + std::to_string(stars);
+    }
+    return wrong;
+}};
+}  // namespace
 
 std::string ProgressRecords::StarKey(int activityIndex) { return "numstars" + std::to_string(activityIndex); }
+
+std::vector<Settings::Range> ProgressRecords::StoredRanges() {
+    std::vector<Settings::Range> ranges;
+    for (int i = 0; i < kActivityCount; ++i) ranges.push_back({StarKey(i), 0, kMaxStarsPerActivity});
+    return ranges;
+}
 
 int ProgressRecords::StoredStars(int activityIndex) { return Settings::GetInt(StarKey(activityIndex), 0); }
 

@@ -1,5 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
+
+#include "platform/system/Settings.h"
 
 namespace tt {
 
@@ -12,6 +15,8 @@ public:
     static constexpr int kMaxStarsPerActivity = 5;
 
     static std::string StarKey(int activityIndex);
+    // Every star record holds 0..5; a stored value outside is damage, clamped when read.
+    static std::vector<Settings::Range> StoredRanges();
     static int StoredStars(int activityIndex);
 
     // Writes and saves the new count when it is at least the stored one; returns whether it

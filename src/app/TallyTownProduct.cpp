@@ -1,5 +1,6 @@
 #include "app/TallyTownProduct.h"
 
+#include "app/ProgressRecords.h"
 #include "content/sounds/SoundCatalog.h"
 
 namespace tt {
@@ -18,6 +19,7 @@ ProductInfo TallyTownProduct() {
     p.fonts.bold = {andika + "Andika-Bold.ttf", andika + "AndikaNewBasic-B.ttf", andika + "Andika-R.ttf",
                     dejavu + "DejaVuSans-Bold.ttf"};
     p.sounds = SoundCatalog;
+    p.settingRanges = ProgressRecords::StoredRanges();
     return p;
 }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/AdBannerController.h"
 #include "app/GameOverPanel.h"
 #include "app/GameOverScreenScript.h"
 #include "app/ShellFixture.h"
 #include "app/UiFactory.h"
+#include "platform/automation/Invariants.h"
 #include "services/ads/AdBannerView.h"
 #include "platform/audio/Voice.h"
 #include "platform/ui/Button.h"
@@ -59,6 +62,11 @@ TEST_F(GameOverScreenScriptTest, HiddenUntilShownThenStarsAndScore) {
         EXPECT_EQ(StarsShown(), c.shown) << c.stars;
         EXPECT_EQ(Panel()->scoreText->text, "Score : " + std::to_string(c.score));
         EXPECT_EQ(Panel()->titleText->text, c.title) << c.stars;
+        // An activity that hands the panel more than five stars has a fault the monkey reports.
+        const auto broken = Invariants::Broken("gameovertest_plain");
+        const bool reported = std::find(broken.begin(), broken.end(), "a game-over panel shows 0 to 5 stars: it was given " +
+                                                                           std::to_string(c.stars)) != broken.end();
+        EXPECT_EQ(reported, c.stars < 0 || c.stars > 5) << c.stars;
     }
 }
 

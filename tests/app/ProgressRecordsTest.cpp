@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/ProgressRecords.h"
+#include "platform/automation/Invariants.h"
 #include "platform/system/Settings.h"
 
 namespace tt::test {
@@ -20,6 +21,7 @@ protected:
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
+        Settings::SetRanges(ProgressRecords::StoredRanges());  // as the product declares them
         Settings::Open(dir.string());
     }
     void TearDown() override {
@@ -84,8 +86,25 @@ TEST_F(ProgressRecordsTest, TheStarTotalStaysSaneWhateverTheFileHolds) {
                   std::to_string(c.total) + "/25");
     }
     WriteFile("numstars0=-7\n");
-    EXPECT_EQ(ProgressRecords::StoredStars(0), -7) << "the odd value itself is left alone";
+    EXPECT_EQ(ProgressRecords::StoredStars(0), 0) << "clamped into 0..5 when read";
     EXPECT_TRUE(ProgressRecords::UpdateStarRecord(0, 1)) << "any real result beats a negative record";
+    WriteFile("numstars0=9\n");
+    EXPECT_TRUE(ProgressRecords::UpdateStarRecord(0, 5)) << "a stored 9 no longer blocks a real 5";
+    EXPECT_EQ(OnDisk("numstars0"), 5);
+}
+
+// A record written outside 0..5 (a game's fault) is what the monkey checks after every input.
+TEST_F(ProgressRecordsTest, ARecordOutsideTheRangeBreaksTheRecordsRule) {
+    auto recordsRule = [] {
+        for (const std::string& b : Invariants::Broken("archery"))
+            if (b.rfind("star records", 0) == 0) return b;
+        return std::string();
+    };
+    Settings::SetInt("numstars2", 5);
+    EXPECT_EQ(recordsRule(), "");
+    Settings::SetInt("numstars2", 7);
+    Settings::SetInt("numstars4", -1);
+    EXPECT_EQ(recordsRule(), "star records hold 0 to 5: numstars2 = 7, numstars4 = -1");
 }
 
 TEST_F(ProgressRecordsTest, TheRatingFlagIsWrittenOnce) {

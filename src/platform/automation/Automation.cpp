@@ -1,5 +1,6 @@
 #include "platform/automation/Automation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/Camera.h"
@@ -7,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/core/JsonWriter.h"
+#include "platform/core/Ref.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/automation/SceneDump.h"
 #include "platform/core/SceneManager.h"
@@ -23,8 +25,13 @@ void Automation::Frame() {
     engine_.Frame(frameTime_);
 }
 
+long Automation::FramesIn(double seconds) const {
+    if (!(seconds > 0)) return 0;  // also NaN
+    return std::lround(std::min(seconds, ScriptCommand::kMaxSeconds) / frameTime_);
+}
+
 void Automation::Wait(double seconds) {
-    long frames = std::lround(seconds / frameTime_);
+    const long frames = FramesIn(seconds);
     for (long i = 0; i < frames && !SceneManager::QuitRequested(); ++i) Frame();
 }
 
@@ -101,7 +108,7 @@ Automation::Result Automation::DoRelease() {
 }
 
 void Automation::MoveOver(Vec2 from, Vec2 to, double seconds) {
-    long frames = std::max(1L, std::lround(seconds / frameTime_));
+    const long frames = std::max(1L, FramesIn(seconds));
     for (long i = 1; i <= frames; ++i) {
         Input::PointerMove(Lerp(from, to, static_cast<float>(i) / frames));
         Frame();
@@ -112,12 +119,13 @@ Automation::Result Automation::DoDrag(const ScriptCommand& c) {
     Vec2 from, to;
     Result r = Target(c.args[0], from);
     if (!r.ok) return r;
-    GameObject* dest = Resolve(c.args[1]);
+    // By handle: the press may remove the destination (a pop, a scene change).
+    Ref<GameObject> dest = Resolve(c.args[1]);
     if (!dest) return Fail("no object named \"" + c.args[1] + "\" in scene \"" + SceneManager::activeSceneName() + "\"");
     Input::PointerDown(from);
     Frame();
-    // The destination may move while dragging (a train); aim at where it is now.
-    to = *ScreenPointOf(dest);
+    // The destination may move while dragging (a train); aim at where it is now, or stay put.
+    to = dest ? *ScreenPointOf(dest.get()) : from;
     MoveOver(from, to, c.number);
     Input::PointerUp(to);
     Frame();

@@ -27,7 +27,7 @@ public:
     Result ExecuteLine(const std::string& line);  // parse + execute; malformed lines are errors
 
     void Frame();  // one frame with whatever input is pending
-    void Wait(double seconds);
+    void Wait(double seconds);  // at most ScriptCommand::kMaxSeconds
     // Screen point at an object's centre: UI rectangles via the canvas, others via the camera.
     std::optional<Vec2> ScreenPointOf(const GameObject* go) const;
     GameObject* Resolve(const std::string& name) const;
@@ -46,6 +46,7 @@ private:
     Result DoExpect(const ScriptCommand& c);
     Result Target(const std::string& name, Vec2& screen);
     void MoveOver(Vec2 from, Vec2 to, double seconds);
+    long FramesIn(double seconds) const;  // whole frames, at most ScriptCommand::kMaxSeconds' worth
 
     Engine& engine_;
     double frameTime_;

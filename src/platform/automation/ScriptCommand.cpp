@@ -74,10 +74,16 @@ std::optional<ScriptCommand> ScriptCommand::Parse(const std::string& text, std::
         error = std::string("expected ") + what + ", got \"" + s + "\"";
         return false;
     };
+    // A span past an hour would run for ages or overflow the frame count.
+    auto span = [&](const std::string& s, double& out) {
+        if (!number(s, out, "a number of seconds")) return false;
+        if (out >= 0 && out <= kMaxSeconds) return true;
+        error = verb + " needs 0 to 3600 seconds, got \"" + s + "\"";
+        return false;
+    };
     if (verb == "wait") {
         c.kind = Kind::Wait;
-        if (!want(2, "wait SECONDS") || !number(t[1], c.number, "a number of seconds")) return std::nullopt;
-        if (c.number < 0) return error = "wait needs a duration of 0 seconds or more", std::nullopt;
+        if (!want(2, "wait SECONDS") || !span(t[1], c.number)) return std::nullopt;
     } else if (verb == "tap" || verb == "press") {
         c.kind = verb == "tap" ? Kind::Tap : Kind::Press;
         if (!want(2, verb == "tap" ? "tap NAME" : "press NAME")) return std::nullopt;
@@ -90,8 +96,7 @@ std::optional<ScriptCommand> ScriptCommand::Parse(const std::string& text, std::
         c.number = 0.5;
         bool shape = (t.size() == 4 || t.size() == 6) && t[2] == "to" && (t.size() == 4 || t[4] == "over");
         if (!shape) return error = "expected `drag NAME to NAME [over SECONDS]`", std::nullopt;
-        if (t.size() == 6 && !number(t[5], c.number, "a number of seconds")) return std::nullopt;
-        if (c.number < 0) return error = "drag needs a duration of 0 seconds or more", std::nullopt;
+        if (t.size() == 6 && !span(t[5], c.number)) return std::nullopt;
         c.args = {t[1], t[3]};
     } else if (verb == "tap-world" || verb == "tap-screen") {
         c.kind = verb == "tap-world" ? Kind::TapWorld : Kind::TapScreen;

@@ -15,6 +15,9 @@ struct ScriptCommand {
     double x = 0, y = 0;            // tap-world / tap-screen
     int line = 0;
 
+    // The longest wait or drag a command may ask for: an hour of game time.
+    static constexpr double kMaxSeconds = 3600;
+
     // Parses one line. Blank lines and '#' comments give nullopt with an empty error.
     static std::optional<ScriptCommand> Parse(const std::string& text, std::string& error);
     static std::vector<std::string> Tokenize(const std::string& text, std::string& error);

@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include "platform/core/GameTime.h"
+#include "platform/core/Log.h"
 #include "platform/core/Routines.h"
 #include "platform/core/SceneManager.h"
 
@@ -57,6 +58,7 @@ void Engine::Frame(double dt) {
     Each([step](EngineSystem& s) { s.EndFrame(step); });
     drewLastFrame_ = presenter_ && drawEnabled && presenter_->Present();
     Each([](EngineSystem& s) { s.InputPhase(); });
+    Log::Flush();
 }
 
 }  // namespace tt

@@ -11,7 +11,7 @@ namespace tt {
 // Owns the world and runs one frame in the fixed order:
 // UI pointer pass -> starts -> physics (+ contacts) -> starts of new components -> frame
 // updates -> delayed routines -> tweens -> animation -> deferred destroys -> scene change
-// -> end of frame (audio) -> draw -> input used up.
+// -> end of frame (audio) -> draw -> input used up -> the log's lines to its file.
 // Phases of other rooms (UI, physics, tweens, animation, audio, input) come from the
 // systems installed with AddSystem.
 class Engine {

@@ -8,6 +8,7 @@ FILE* g_file = nullptr;
 bool g_verbose = false;
 bool g_quiet = false;
 bool g_capturing = false;
+bool g_unflushed = false;
 std::vector<std::string> g_captured;
 }  // namespace
 
@@ -16,6 +17,7 @@ void Log::Write(std::string_view text, bool important) {
     if (g_file) {
         std::fwrite(text.data(), 1, text.size(), g_file);
         std::fputc('\n', g_file);
+        g_unflushed = !important;
         if (important) std::fflush(g_file);
     }
     if (g_verbose || (important && !g_quiet)) {
@@ -35,11 +37,17 @@ bool Log::OpenFile(const std::string& path) {
     g_file = std::fopen(path.c_str(), "w");
     return g_file != nullptr;
 }
+void Log::Flush() {
+    if (!g_unflushed) return;
+    g_unflushed = false;
+    std::fflush(g_file);
+}
 void Log::SetVerbose(bool on) { g_verbose = on; }
 void Log::SetQuiet(bool on) { g_quiet = on; }
 void Log::Close() {
     if (g_file) std::fclose(g_file);
     g_file = nullptr;
+    g_unflushed = false;
 }
 
 void Log::StartCapture() {

@@ -7,7 +7,8 @@
 namespace tt {
 
 // The developer log. Diagnostic lines are written only when a log file or --verbose is set;
-// errors and warnings always reach stderr as well.
+// errors and warnings always reach stderr as well. Warnings and errors reach the file at once,
+// other lines at the end of the frame, so a killed game loses at most one frame's lines.
 class Log {
 public:
     static void Line(std::string_view text);
@@ -15,6 +16,7 @@ public:
     static void Error(std::string_view text);
 
     static bool OpenFile(const std::string& path);
+    static void Flush();  // what was written since the last flush; nothing to do costs nothing
     static void SetVerbose(bool on);
     static void SetQuiet(bool on);  // keep warnings and errors off stderr (unit tests)
     static void Close();

@@ -4,10 +4,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "platform/automation/Automation.h"
+#include "platform/host/MonkeyHarness.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameTime.h"
 #include "platform/host/FramePacer.h"
@@ -35,6 +37,7 @@ int App::Main(int argc, const char* const* argv, const Hooks& hooks) {
         std::printf("%s %s\n", product.command.c_str(), TT_VERSION);
         return 0;
     }
+    if (!options->monkey.empty()) options->scene = options->monkey;
     if (options->scene.empty()) options->scene = product.firstScene;
     options->title = product.title;
     return Run(*options, hooks);
@@ -49,13 +52,17 @@ std::string App::DefaultDataDir(const ProductInfo& product) {
 
 int App::Run(const Options& options, const Hooks& hooks) {
     const char* me = hooks.product.command.c_str();
+    // A script is read and checked first, so a typo is reported before a long play-through.
+    std::vector<ScriptCommand> script;
+    if (!options.script.empty() && !ReadScript(options.script, script, me)) return 2;
     if (!options.logFile.empty() && !Log::OpenFile(options.logFile))
         std::fprintf(stderr, "%s: cannot write the log file %s; going on without it\n", me, options.logFile.c_str());
     Log::SetVerbose(options.verbose);
     Random::Seed(options.seed ? *options.seed
                               : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    Settings::Open(options.dataDir.empty() ? DefaultDataDir(hooks.product) : options.dataDir);
     hooks.product.Apply();
+    // The monkey's runs keep their records in memory.
+    if (options.monkey.empty()) Settings::Open(options.dataDir.empty() ? DefaultDataDir(hooks.product) : options.dataDir);
 
     if (hooks.registerScenes) hooks.registerScenes();
     if (!SceneManager::IsRegistered(options.scene)) {
@@ -63,14 +70,14 @@ int App::Run(const Options& options, const Hooks& hooks) {
         return 2;
     }
 
+    if (!options.monkey.empty()) return RunMonkey(options, hooks);
+
     int rc = 0;
     {
         Engine engine;
-        if (hooks.installSystems) hooks.installSystems(engine, options);
-        if (hooks.makePresenter) engine.SetPresenter(hooks.makePresenter(options));
-        SceneManager::LoadNow(options.scene);
+        BuildEngine(engine, options, hooks, options.scene);
         if (!options.script.empty())
-            rc = RunScript(engine, options, me);
+            rc = RunScript(engine, script, options.script);
         else if (options.control)
             rc = RunControl(engine);
         else
@@ -84,34 +91,58 @@ int App::Run(const Options& options, const Hooks& hooks) {
     return rc;
 }
 
-int App::RunScript(Engine& engine, const Options& options, const char* me) {
-    std::ifstream in(options.script);
-    if (!in) {
-        std::fprintf(stderr, "%s: cannot read the script %s\n", me, options.script.c_str());
-        return 2;
+void App::BuildEngine(Engine& engine, const Options& options, const Hooks& hooks, const std::string& scene) {
+    if (hooks.installSystems) hooks.installSystems(engine, options);
+    if (hooks.makePresenter) engine.SetPresenter(hooks.makePresenter(options));
+    SceneManager::LoadNow(scene);
+}
+
+int App::RunMonkey(const Options& options, const Hooks& hooks) {
+    MonkeyHarness::Tally t = MonkeyHarness::Run(options, hooks);
+    std::printf("%s\n", t.Summary(options.monkey, options.seed.value_or(1)).c_str());
+    Log::Close();
+    return t.Clean() ? 0 : 1;
+}
+
+bool App::ReadScript(const std::string& path, std::vector<ScriptCommand>& commands, const char* me) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        std::fprintf(stderr, "%s: cannot read the script %s: it is a folder\n", me, path.c_str());
+        return false;
     }
-    // Parse everything first, so a typo is reported before a long play-through.
-    std::vector<ScriptCommand> commands;
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "%s: cannot read the script %s\n", me, path.c_str());
+        return false;
+    }
     std::string line;
     for (int n = 1; std::getline(in, line); ++n) {
         std::string error;
         auto c = ScriptCommand::Parse(line, error);
         if (!error.empty()) {
-            std::fprintf(stderr, "%s:%d: %s\n", options.script.c_str(), n, error.c_str());
-            return 2;
+            std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), n, error.c_str());
+            return false;
         }
         if (c) {
             c->line = n;
             commands.push_back(*c);
         }
     }
+    if (in.bad()) {
+        std::fprintf(stderr, "%s: cannot read the script %s\n", me, path.c_str());
+        return false;
+    }
+    return true;
+}
+
+int App::RunScript(Engine& engine, const std::vector<ScriptCommand>& commands, const std::string& path) {
     Automation automation(engine);
     for (const ScriptCommand& c : commands) {
         if (SceneManager::QuitRequested()) break;
         Automation::Result r = automation.Execute(c);
         if (c.kind == ScriptCommand::Kind::Dump) std::printf("%s\n", r.json.c_str());
         if (!r.ok) {
-            std::fprintf(stderr, "%s:%d: %s\n", options.script.c_str(), c.line, r.error.c_str());
+            std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), c.line, r.error.c_str());
             return 1;
         }
         if (r.quit) break;

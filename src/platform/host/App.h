@@ -1,7 +1,10 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "platform/automation/ScriptCommand.h"
 #include "platform/host/ProductInfo.h"
 #include "platform/system/Options.h"
 #include "platform/core/Presenter.h"
@@ -23,13 +26,17 @@ public:
     };
 
     static int Main(int argc, const char* const* argv, const Hooks& hooks);
+    // Installs the systems and the presenter and loads the scene: a run's engine, ready.
+    static void BuildEngine(Engine& engine, const Options& options, const Hooks& hooks, const std::string& scene);
 
 private:
     static int Run(const Options& options, const Hooks& hooks);
-    static int RunScript(Engine& engine, const Options& options, const char* me);
+    static bool ReadScript(const std::string& path, std::vector<ScriptCommand>& commands, const char* me);
+    static int RunScript(Engine& engine, const std::vector<ScriptCommand>& commands, const std::string& path);
     static int RunControl(Engine& engine);
     static int RunLoop(Engine& engine, const Options& options, const char* me);
     static int RunBrowser(Engine& engine);  // the browser build's loop (AppBrowser.cpp)
+    static int RunMonkey(const Options& options, const Hooks& hooks);
     static std::string DefaultDataDir(const ProductInfo& product);
 };
 

@@ -5,6 +5,7 @@
 
 #include "platform/audio/SoundBank.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/system/Settings.h"
 
 namespace tt {
 
@@ -17,8 +18,10 @@ struct ProductInfo {
     std::string firstScene;            // where a run starts without --scene
     TextRenderer::FontFiles fonts;     // faces in order of preference
     std::function<std::vector<SoundRecipe>()> sounds;
+    std::vector<Settings::Range> settingRanges;  // stored values that must stay in a range
 
-    // Hands the process-wide parts (fonts, sound recipes) to the engine.
+    // Hands the process-wide parts (fonts, sound recipes, setting ranges) to the engine; before
+    // the settings are read.
     void Apply() const;
 };
 

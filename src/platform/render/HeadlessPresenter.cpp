@@ -1,8 +1,8 @@
 #include "platform/render/HeadlessPresenter.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Screen.h"
 
@@ -45,11 +45,7 @@ SDL_Surface* HeadlessPresenter::DrawFrame(std::string& error) {
 bool HeadlessPresenter::SaveScreenshot(const std::string& path, std::string& error) {
     SDL_Surface* s = DrawFrame(error);
     if (!s) return false;
-    if (IMG_SavePNG(s, path.c_str()) != 0) {
-        error = "cannot write " + path + ": " + IMG_GetError();
-        return false;
-    }
-    return true;
+    return PngFile::Save(s, path, error);
 }
 
 }  // namespace tt

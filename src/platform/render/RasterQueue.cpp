@@ -35,7 +35,10 @@ void RasterQueue::Run() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stop_ || !waiting_.empty(); });
-        if (stop_) return;
+        if (stop_) {
+            SDL_TLSCleanup();  // SDL frees its per-thread state (the error text) only on its own threads
+            return;
+        }
         auto [key, work] = std::move(waiting_.front());
         waiting_.pop_front();
         working_ = true;

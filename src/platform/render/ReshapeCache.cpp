@@ -34,7 +34,8 @@ ReshapeCache::Entry* ReshapeCache::Find(const Key& key, int width, int height) {
 
 bool ReshapeCache::Replace(RenderItem& item, uint64_t serial) {
     const int w = item.box.w(), h = item.box.h();
-    if (!item.texture || w <= 0 || h <= 0) return false;
+    // Past a texture's size a copy would cost more memory than drawing directly saves.
+    if (!item.texture || w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
     const Key key{serial, item.size, item.pivot, item.angle, item.flip};
     Entry* e = Find(key, w, h);
     if (!e && !(e = Make(key, item))) return false;

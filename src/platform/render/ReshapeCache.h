@@ -18,6 +18,7 @@ namespace tt {
 class ReshapeCache {
 public:
     static constexpr size_t kMaxBytes = size_t{8} << 20;  // about two whole 1280 x 720 frames
+    static constexpr int kMaxSide = 4096;  // bigger boxes are drawn directly
 
     explicit ReshapeCache(SDL_Renderer* renderer);
     ~ReshapeCache();

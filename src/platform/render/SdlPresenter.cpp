@@ -1,35 +1,20 @@
 #include "platform/render/SdlPresenter.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
-#include <cstring>
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
 #include "platform/input/Input.h"
+#include "platform/render/GpuProbe.h"
 #include "platform/core/Log.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/RendererChoice.h"
 #include "platform/ui/Screen.h"
 
 namespace tt {
 namespace {
-// OpenGL without a GPU (Mesa's llvmpipe, Windows' GDI Generic): every frame costs the CPU
-// a whole window, while SDL's software renderer redraws only what changed.
-bool OpenGlWithoutGpu(SDL_Renderer* r) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
-    using GetString = const unsigned char* (*)(unsigned);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const auto* name = getString ? reinterpret_cast<const char*>(getString(0x1F01)) : nullptr;  // GL_RENDERER
-    if (!name) return false;
-    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "GDI Generic", "SwiftShader"})
-        if (std::strstr(name, soft)) return true;
-    return false;
-}
-
 Key KeyOf(SDL_Keycode k) {
     switch (k) {
         case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Back;
@@ -55,6 +40,14 @@ bool SdlPresenter::Open(const Options& options, std::string& error) {
     // Without a GPU renderer SDL would otherwise hand each software frame to an OpenGL texture,
     // which costs a whole-window upload and draw per frame and ignores partial updates.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    // One renderer for the window's life, chosen before this process loads any OpenGL library.
+    RendererChoice::Decision choice = RendererChoice::Decide(options.renderer);
+    // A render node can still lead to a CPU OpenGL (a virtual GPU without a driver). That is
+    // asked in a child process: started here, its driver's threads would run beside the game
+    // all along and lose their code when it unloads at quit.
+    if (!choice.software && options.renderer == Options::RendererChoice::Auto && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) &&
+        !GpuProbe::HasGpu())
+        choice = {true, "the OpenGL driver runs on the CPU"};
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return false;
@@ -69,17 +62,9 @@ bool SdlPresenter::Open(const Options& options, std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
-    RendererChoice::Decision choice = RendererChoice::Decide(options.renderer);
     if (!choice.software) {
         sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        // A render node can still lead to a CPU OpenGL (a virtual GPU without a driver).
-        if (sdl_ && options.renderer == Options::RendererChoice::Auto && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) &&
-            OpenGlWithoutGpu(sdl_)) {
-            SDL_DestroyRenderer(sdl_);
-            sdl_ = nullptr;
-            choice = {true, "the OpenGL driver runs on the CPU"};
-        }
-        if (!sdl_ && !choice.software) choice = {true, std::string("no GPU renderer: ") + SDL_GetError()};
+        if (!sdl_) choice = {true, std::string("no GPU renderer: ") + SDL_GetError()};
     }
     if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl_) {
@@ -233,10 +218,7 @@ bool SdlPresenter::SaveScreenshot(const std::string& path, std::string& error) {
     bool ok = s && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
     if (!ok) error = std::string("cannot read the frame back: ") + SDL_GetError();
     Show();
-    if (ok && IMG_SavePNG(s, path.c_str()) != 0) {
-        error = "cannot write " + path + ": " + IMG_GetError();
-        ok = false;
-    }
+    if (ok) ok = PngFile::Save(s, path, error);
     if (s) SDL_FreeSurface(s);
     return ok;
 }

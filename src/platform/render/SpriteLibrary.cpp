@@ -56,7 +56,7 @@ Vec2 ReadPngSize(const std::string& path, bool& ok) {
     in.read(reinterpret_cast<char*>(b), sizeof b);
     ok = in.gcount() == 24 && b[0] == 0x89 && b[1] == 'P' && b[2] == 'N' && b[3] == 'G';
     if (!ok) return {100, 100};
-    auto be = [&](int o) { return (b[o] << 24) | (b[o + 1] << 16) | (b[o + 2] << 8) | b[o + 3]; };
+    auto be = [&](int o) { return uint32_t{b[o]} << 24 | uint32_t{b[o + 1]} << 16 | uint32_t{b[o + 2]} << 8 | b[o + 3]; };
     return {static_cast<float>(be(16)), static_cast<float>(be(20))};
 }
 }  // namespace
@@ -92,27 +92,39 @@ std::string SpriteLibrary::PathFor(const std::string& sprite) {
         ReportOnce(sprite, "not a usable sprite name");
     }
     g_paths[sprite] = found;
-    return found;
+    if (!found.empty()) g_sizes[sprite] = ReadSize(sprite, found);
+    return g_paths[sprite];
+}
+
+Vec2 SpriteLibrary::ReadSize(const std::string& sprite, const std::string& path) {
+    bool ok = false;
+    const bool svg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
+    const Vec2 units = svg ? ReadSvgSize(path, ok) : ReadPngSize(path, ok);
+    if (!ok) {
+        // SDL_image leaks what it parsed of an SVG without a size, and a picture of no known
+        // size cannot be placed anyway.
+        ReportOnce(sprite, "cannot read the size of " + path + "; drawn as a placeholder");
+        g_paths[sprite].clear();
+        return {1, 1};
+    }
+    // Drawing a header's claim of a billion pixels would ask for all the memory there is.
+    if (!(units.x <= kMaxUnits && units.y <= kMaxUnits)) {
+        char claim[64];
+        std::snprintf(claim, sizeof claim, "%g x %g", units.x, units.y);
+        ReportOnce(sprite, path + " claims a size of " + claim + ", more than " + std::to_string(int(kMaxUnits)) +
+                               " a side; drawn as a placeholder");
+        g_paths[sprite].clear();
+        return {1, 1};
+    }
+    return units / kUnitsPerWorldUnit;
 }
 
 bool SpriteLibrary::Exists(const std::string& sprite) { return !PathFor(sprite).empty(); }
 
 Vec2 SpriteLibrary::NaturalSize(const std::string& sprite) {
+    PathFor(sprite);
     auto it = g_sizes.find(sprite);
-    if (it != g_sizes.end()) return it->second;
-    Vec2 size{1, 1};
-    std::string path = PathFor(sprite);
-    if (!path.empty()) {
-        bool ok = false;
-        bool svg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
-        Vec2 units = svg ? ReadSvgSize(path, ok) : ReadPngSize(path, ok);
-        if (ok)
-            size = units / kUnitsPerWorldUnit;
-        else
-            ReportOnce(sprite, "cannot read the size of " + path);
-    }
-    g_sizes[sprite] = size;
-    return size;
+    return it == g_sizes.end() ? Vec2{1, 1} : it->second;
 }
 
 }  // namespace tt

@@ -66,30 +66,49 @@ TextRenderer::FontFiles& Files() {
                                          {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}};
     return files;
 }
+bool g_reportedNoFont = false;  // once per process, not per renderer
+
+bool Listed(const std::vector<std::string>& list, const std::string& path) {
+    return std::find(list.begin(), list.end(), path) != list.end();
+}
 }  // namespace
 
-void TextRenderer::SetFontFiles(FontFiles files) { Files() = std::move(files); }
+void TextRenderer::SetFontFiles(FontFiles files) {
+    Files() = std::move(files);
+    g_reportedNoFont = false;
+}
 
-std::string TextRenderer::FontPath(bool bold) {
+TTF_Font* TextRenderer::Open(const std::string& path) {
     std::error_code ec;
-    for (const std::string& c : bold ? Files().bold : Files().regular)
-        if (std::filesystem::is_regular_file(c, ec)) return c;
-    return bold ? FontPath(false) : std::string();
+    if (!std::filesystem::is_regular_file(path, ec)) return nullptr;  // not installed here: the next one
+    TTF_Font* font = TTF_OpenFont(path.c_str(), kOpenSize);
+    if (!font) Log::Error("text: cannot open the font " + path + " (" + TTF_GetError() + "); trying the next");
+    return font;
 }
 
 TTF_Font* TextRenderer::Font(bool bold) {
     if (triedFont_[bold] || !ttfReady_) return fonts_[bold];
     triedFont_[bold] = true;
-    std::string path = FontPath(bold);
-    if (path.empty()) {
-        if (!bold) Log::Error("text: none of the fonts the game asks for is installed; labels are not drawn");
-        return nullptr;
+    // Face by face: a missing or broken file gives way to the next; without any bold face the
+    // regular one is emboldened.
+    const FontFiles& files = Files();
+    std::vector<std::string> order = bold ? files.bold : files.regular;
+    if (bold) order.insert(order.end(), files.regular.begin(), files.regular.end());
+    for (const std::string& path : order) {
+        TTF_Font* font = Open(path);
+        if (!font) continue;
+        if (bold && Listed(files.regular, path)) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+        return fonts_[bold] = font;
     }
-    fonts_[bold] = TTF_OpenFont(path.c_str(), kOpenSize);
-    if (!fonts_[bold]) Log::Error("text: cannot open the font " + path + ": " + TTF_GetError());
-    // Only a regular face on this machine: let SDL_ttf embolden it.
-    if (fonts_[bold] && bold && path == FontPath(false)) TTF_SetFontStyle(fonts_[bold], TTF_STYLE_BOLD);
-    return fonts_[bold];
+    if (!g_reportedNoFont) {
+        g_reportedNoFont = true;
+        std::string tried;
+        for (const std::string& path : files.regular) tried += (tried.empty() ? "" : ", ") + path;
+        for (const std::string& path : files.bold)
+            if (!Listed(files.regular, path)) tried += (tried.empty() ? "" : ", ") + path;
+        Log::Error("text: no font could be opened (tried " + tried + "); labels are not drawn");
+    }
+    return nullptr;
 }
 
 std::vector<std::string> TextRenderer::Lines(TTF_Font* font, const std::string& text, int wrapPixels) {

@@ -14,8 +14,8 @@ typedef struct _TTF_Font TTF_Font;
 namespace tt {
 
 // Text labels as textures for one SDL renderer, in the first face of the product's list that
-// this machine has (DejaVu Sans unless told otherwise). Lines break at "\n" and, when a width is given,
-// between words. A label is rasterised once and kept while it keeps being drawn.
+// opens on this machine (DejaVu Sans unless told otherwise). Lines break at "\n" and, when a
+// width is given, between words. A label is rasterised once and kept while it keeps being drawn.
 class TextRenderer {
 public:
     enum class Align { Left, Center, Right };
@@ -39,7 +39,7 @@ public:
         int width = 0, height = 0;       // pixels
     };
 
-    // Font files in order of preference; the first that exists is used.
+    // Font files in order of preference; the first that opens is used, for each style.
     struct FontFiles {
         std::vector<std::string> regular, bold;
     };
@@ -57,15 +57,13 @@ public:
     size_t renders() const { return renders_; }
     size_t size() const { return cache_.size(); }
 
-    // The font file for a style: the first of the list that exists, else the regular one, else empty.
-    static std::string FontPath(bool bold);
-
 private:
     struct Entry {
         Label label;
         uint64_t lastUsed = 0;
     };
     TTF_Font* Font(bool bold);
+    static TTF_Font* Open(const std::string& path);
     static std::vector<std::string> Lines(TTF_Font* font, const std::string& text, int wrapPixels);
     SDL_Surface* Render(const Request& r);
     void Forget(uint64_t olderThan);

@@ -330,7 +330,11 @@ void TextureCache::RasteriseAll(std::vector<Job>& jobs) {
     const unsigned cores = RasterQueue::kThreaded ? std::max(1u, std::thread::hardware_concurrency()) : 1;
     size_t workers = std::min<size_t>(jobs.size(), cores);
     std::vector<std::thread> threads;
-    for (size_t i = 1; i < workers; ++i) threads.emplace_back(work);
+    for (size_t i = 1; i < workers; ++i)
+        threads.emplace_back([&] {
+            work();
+            SDL_TLSCleanup();  // the error text of a failed decode lives in SDL's per-thread state
+        });
     work();
     for (std::thread& t : threads) t.join();
     for (Job& j : jobs)

@@ -18,7 +18,8 @@ std::string Options::Usage(const std::string& command) {
     return "usage: " + command + " [--windowed|--fullscreen] [--size WxH] [--mute] [--data-dir DIR] [--seed N]\n" +
            pad + "[--scene NAME] [--headless] [--script FILE | --control] [--frames N]\n" + pad +
            "[--renderer auto|gpu|software]\n" + pad +
-           "[--screenshot FILE] [--log FILE] [--verbose] [--version] [--help]\n";
+           "[--screenshot FILE] [--log FILE] [--verbose] [--version] [--help]\n" + pad +
+           "[--monkey SCENE [--inputs N]]\n";
 }
 
 std::optional<Options> Options::Parse(int argc, const char* const* argv, std::string& error) {
@@ -89,8 +90,15 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv, std::st
                 return std::nullopt;
             }
             o.frames = n;
-        } else if (a == "--data-dir" || a == "--scene" || a == "--script" || a == "--log" || a == "--screenshot") {
-            const char* v = value(a == "--scene" ? "a scene name" : a == "--data-dir" ? "a folder" : "a file");
+        } else if (a == "--inputs") {
+            const char* v = value("a number of inputs");
+            if (!v || !ParseInt(std::string_view(v), o.inputs) || o.inputs < 1) {
+                if (v) error = "--inputs needs a number of 1 or more, got \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--data-dir" || a == "--scene" || a == "--script" || a == "--log" || a == "--screenshot" ||
+                   a == "--monkey") {
+            const char* v = value(a == "--scene" || a == "--monkey" ? "a scene name" : a == "--data-dir" ? "a folder" : "a file");
             if (!v) return std::nullopt;
             if (!*v) {
                 error = std::string(a) + " needs a non-empty value";
@@ -100,6 +108,7 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv, std::st
                              : a == "--scene"    ? o.scene
                              : a == "--script"   ? o.script
                              : a == "--log"      ? o.logFile
+                             : a == "--monkey"   ? o.monkey
                                                  : o.screenshot;
             dst = v;
         } else {
@@ -109,6 +118,10 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv, std::st
     }
     if (o.control && !o.script.empty()) {
         error = "--script and --control cannot be used together";
+        return std::nullopt;
+    }
+    if (!o.monkey.empty() && (o.control || !o.script.empty() || o.frames)) {
+        error = "--monkey plays on its own: not with --script, --control or --frames";
         return std::nullopt;
     }
     if (!o.screenshot.empty() && !o.frames) {

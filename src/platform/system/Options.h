@@ -19,6 +19,8 @@ struct Options {
     RendererChoice renderer = RendererChoice::Auto;
     std::optional<uint64_t> seed;
     std::optional<long> frames;
+    std::string monkey;         // a scene to drive with random input
+    long inputs = 1000;         // how many inputs the monkey gives it
     std::string dataDir, scene, script, logFile, screenshot;  // no scene: the product's first
     std::string title;  // the window's title, given by the product rather than the command line
 

@@ -1,13 +1,17 @@
 #include "platform/system/Settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "platform/core/Log.h"
 #include "platform/system/BrowserStorage.h"
@@ -17,6 +21,8 @@ namespace {
 std::string g_folder;
 std::map<std::string, int> g_ints;
 std::map<std::string, std::string> g_strings;
+std::vector<Settings::Range> g_ranges;
+bool g_untouchable = false;  // the file is there but could not be read: never replace it
 
 bool ValidKey(std::string_view key) {
     if (key.empty()) return false;
@@ -39,9 +45,13 @@ bool ParseLine(std::string_view line) {
     if (eq == std::string_view::npos) return false;
     std::string_view key = Trim(line.substr(0, eq)), value = Trim(line.substr(eq + 1));
     if (!ValidKey(key) || value.empty()) return false;
+    // from_chars takes no plus sign; "+5" is a five all the same.
+    std::string_view digits = value.size() > 1 && value[0] == '+' && isdigit(static_cast<unsigned char>(value[1]))
+                                  ? value.substr(1)
+                                  : value;
     int n = 0;
-    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
-    if (ec == std::errc() && end == value.data() + value.size()) {
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (ec == std::errc() && end == digits.data() + digits.size()) {
         g_ints[std::string(key)] = n;
         return true;
     }
@@ -49,35 +59,89 @@ bool ParseLine(std::string_view line) {
     // Text values (links) must be printable and must not look like a broken number.
     for (char c : value)
         if (static_cast<unsigned char>(c) < 0x20) return false;
-    if (isdigit(static_cast<unsigned char>(value.front())) || value.front() == '-') return false;
+    if (isdigit(static_cast<unsigned char>(value.front())) || value.front() == '-' || value.front() == '+') return false;
     g_strings[std::string(key)] = std::string(value);
     return true;
 }
+enum class Read { Missing, Done, Refused };
+
+// The whole file, read without blocking (a FIFO would hang start-up) and never past the size
+// cap (a link to /dev/zero would grow without end).
+Read ReadCapped(const std::string& path, std::string& text, std::string& why) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT) return Read::Missing;
+        why = std::strerror(errno);
+        return Read::Refused;
+    }
+    struct stat st {};
+    Read result = Read::Done;
+    if (::fstat(fd, &st) != 0) {
+        why = std::strerror(errno);
+        result = Read::Refused;
+    } else if (!S_ISREG(st.st_mode)) {
+        why = "not a regular file";
+        result = Read::Refused;
+    }
+    char buf[8192];
+    while (result == Read::Done) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            why = std::strerror(errno);
+            result = Read::Refused;
+        } else if (n == 0) {
+            break;
+        } else if (text.size() + static_cast<size_t>(n) > static_cast<size_t>(Settings::kMaxFileBytes)) {
+            why = "larger than " + std::to_string(Settings::kMaxFileBytes) + " bytes";
+            result = Read::Refused;
+        } else {
+            text.append(buf, static_cast<size_t>(n));
+        }
+    }
+    ::close(fd);
+    return result;
+}
 }  // namespace
+
+void Settings::SetRanges(std::vector<Range> ranges) { g_ranges = std::move(ranges); }
 
 void Settings::Reset() {
     g_folder.clear();
     g_ints.clear();
     g_strings.clear();
+    g_untouchable = false;
 }
 
 void Settings::Open(const std::string& folder) {
     Reset();
     g_folder = folder;
-    if (!g_folder.empty()) Load();
+    if (g_folder.empty()) return;
+    // Left by a save that was cut short; the file it was to replace is whole.
+    std::error_code ec;
+    if (std::filesystem::remove(FilePath() + ".tmp", ec))
+        Log::Line("settings: removed settings.ini.tmp left by an interrupted save");
+    Load();
 }
 
 const std::string& Settings::Folder() { return g_folder; }
 std::string Settings::FilePath() { return (std::filesystem::path(g_folder) / "settings.ini").string(); }
 
 void Settings::Load() {
-    std::ifstream in(FilePath(), std::ios::binary);
-    if (!in) return;  // no file yet: defaults
-    std::stringstream all;
-    all << in.rdbuf();
-    std::string text = all.str();
-    bool damaged = text.find('\0') != std::string::npos;
-    std::istringstream lines(text);
+    std::string text, why;
+    switch (ReadCapped(FilePath(), text, why)) {
+        case Read::Missing: return;  // no file yet: defaults
+        case Read::Refused:
+            g_untouchable = true;
+            Log::Warning("settings file " + FilePath() + " cannot be read (" + why +
+                         "); the game keeps its records in memory and leaves the file as it is");
+            return;
+        case Read::Done: break;
+    }
+    std::string_view body = text;
+    if (body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);  // a byte-order mark from an editor
+    bool damaged = body.find('\0') != std::string_view::npos;
+    std::istringstream lines{std::string(body)};
     std::string line;
     int lineNo = 0, bad = 0;
     while (!damaged && std::getline(lines, line)) {
@@ -88,14 +152,38 @@ void Settings::Load() {
         g_ints.clear();
         g_strings.clear();
     }
-    if (!damaged && bad == 0) return;
+    const int outside = ApplyRanges();
+    if (!damaged && bad == 0 && outside == 0) return;
     // Keep the damaged original for inspection; the readable lines stay in use so that one
     // bad line never costs a child every record.
-    std::error_code ec;
-    std::filesystem::copy_file(FilePath(), FilePath() + ".damaged",
-                               std::filesystem::copy_options::overwrite_existing, ec);
-    Log::Warning("settings file " + FilePath() + " is damaged (" + std::to_string(damaged ? lineNo + 1 : bad) +
-                 " unreadable line(s)); kept a copy as settings.ini.damaged and read the rest as defaults");
+    if (damaged || bad > 0)
+        KeepDamaged(text, std::to_string(damaged ? lineNo + 1 : bad) + " unreadable line(s), read as defaults");
+    else
+        KeepDamaged(text, std::to_string(outside) + " value(s) out of range, clamped");
+}
+
+int Settings::ApplyRanges() {
+    int outside = 0;
+    for (const Range& r : g_ranges) {
+        auto it = g_ints.find(r.key);
+        if (it == g_ints.end() || (it->second >= r.min && it->second <= r.max)) continue;
+        const int was = it->second;
+        it->second = std::clamp(was, r.min, r.max);
+        ++outside;
+        Log::Warning("settings: " + r.key + " was " + std::to_string(was) + ", outside " + std::to_string(r.min) +
+                     " to " + std::to_string(r.max) + "; it now reads " + std::to_string(it->second));
+    }
+    return outside;
+}
+
+void Settings::KeepDamaged(const std::string& text, const std::string& what) {
+    // The bytes as read, not a second copy of the path: it may have changed since.
+    const std::string copy = FilePath() + ".damaged";
+    std::ofstream out(copy, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    Log::Warning("settings file " + FilePath() + " is damaged (" + what + "); " +
+                 (out ? "kept a copy as settings.ini.damaged" : "could not keep a copy"));
 }
 
 int Settings::GetInt(const std::string& key, int defaultValue) {
@@ -125,6 +213,10 @@ std::string Settings::GetString(const std::string& key, const std::string& defau
 
 bool Settings::Save() {
     if (g_folder.empty()) return true;
+    if (g_untouchable) {
+        Log::Warning("settings not saved: " + FilePath() + " could not be read at start and is left as it is");
+        return false;
+    }
     std::error_code ec;
     std::filesystem::create_directories(g_folder, ec);
     std::string target = FilePath(), temp = target + ".tmp";

@@ -1,8 +1,11 @@
+#include <cmath>
 #include <string>
 
 #include "EngineFixture.h"
 #include "platform/automation/SceneDump.h"
 #include "platform/system/ExternalLinks.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/dev/SandboxController.h"
 #include "scenes/dev/SandboxScene.h"
@@ -90,8 +93,43 @@ TEST_F(AutomationTest, MalformedLinesAreErrorsNotCrashes) {
         EXPECT_FALSE(r.ok) << line;
         EXPECT_FALSE(r.error.empty()) << line;
     }
+    // The answer names the bad line's bytes without breaking its JSON.
+    EXPECT_EQ(Do("tap \xc3\x28").json,
+              "{\"ok\":false,\"error\":\"no object named \\\"\\ufffd(\\\" in scene \\\"sandbox\\\"\"}");
     EXPECT_TRUE(Do("   # a comment").ok);
     EXPECT_TRUE(Do("").ok);
+}
+
+TEST_F(AutomationTest, WaitsAndDragsAreBoundedToAnHourOfGameTime) {
+    struct Case {
+        const char* line;
+        const char* error;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"wait 3600", ""},
+        {"wait 0", ""},
+        {"drag A to B over 3600", ""},
+        {"wait 3600.5", "wait needs 0 to 3600 seconds, got \"3600.5\""},
+        {"wait 1e9", "wait needs 0 to 3600 seconds"},
+        {"wait 1e19", "wait needs 0 to 3600 seconds"},
+        {"wait -0.5", "wait needs 0 to 3600 seconds"},
+        {"wait nan", "expected a number of seconds, got \"nan\""},
+        {"wait inf", "expected a number of seconds, got \"inf\""},
+        {"drag A to B over 1e19", "drag needs 0 to 3600 seconds"},
+        {"drag A to B over -1", "drag needs 0 to 3600 seconds"},
+        {"drag A to B over -nan", "expected a number of seconds"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto parsed = ScriptCommand::Parse(c.line, error);
+        EXPECT_EQ(parsed.has_value(), !*c.error) << c.line;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.line << " -> " << error;
+    }
+    // Called directly, a span that is no span advances nothing.
+    const double before = GameTime::time();
+    automation->Wait(std::nan(""));
+    automation->Wait(-5);
+    EXPECT_EQ(GameTime::time(), before);
 }
 
 TEST_F(AutomationTest, WaitAdvancesGameTimeAndDumpDescribesTheTree) {
@@ -103,6 +141,26 @@ TEST_F(AutomationTest, WaitAdvancesGameTimeAndDumpDescribesTheTree) {
                               "\"OnCountPressed\"", "\"interactable\":true", "\"sprite\":\"ui/star_full\"",
                               "\"text\":\"Taps : 0\"", "\"components\":[\"SpriteRenderer\",\"SceneTween\"]", "\"tween\":\"bump:scale\""})
         EXPECT_NE(dump.find(piece), std::string::npos) << piece;
+}
+
+// Pressing the start of a drag may remove its destination (a pop, a scene change); the drag
+// then ends where the finger is instead of aiming at an object that is gone.
+TEST_F(AutomationTest, ADragWhoseDestinationGoesOnPressEndsWhereTheFingerIs) {
+    GameObject* canvas = world().Find("Canvas");
+    auto box = [&](const char* name, float x) {
+        GameObject* go = world().Create(name, canvas);
+        auto* rt = go->AddComponent<RectTransform>();
+        rt->SetAnchor({0.5f, 0.5f});
+        rt->anchoredPosition = {x, -250};
+        rt->sizeDelta = {120, 120};
+        return go;
+    };
+    box("Goal", 300);
+    Button* source = box("Source", -300)->AddComponent<Button>();
+    source->onPress.push_back(Action::Free("RemoveGoal", [this] { world().Destroy(world().Find("Goal")); }));
+    auto r = Do("drag Source to Goal over 0.2");
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(world().Find("Goal"), nullptr);
 }
 
 TEST_F(AutomationTest, ReloadButtonRebuildsTheSceneAtTheEndOfTheFrame) {

@@ -31,5 +31,26 @@ TEST(JsonWriterTest, NumbersReadBackExactly) {
     EXPECT_EQ(Written(std::numeric_limits<double>::infinity()), "null");
 }
 
+// Answers stay valid UTF-8 JSON whatever bytes a script line or a file name held.
+TEST(JsonWriterTest, TextIsEscapedIntoValidUtf8) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"plain \"quoted\" \\ end", "plain \\\"quoted\\\" \\\\ end"},
+        {"tab\tline\n\x01", "tab\\tline\\n\\u0001"},
+        {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\x88", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\x88"},  // kept as they are
+        {"tap \xc3\x28", "tap \\ufffd("},           // a lead byte without its continuation
+        {"\xff\xfe", "\\ufffd\\ufffd"},             // never UTF-8
+        {"\x80x", "\\ufffdx"},                        // a stray continuation byte
+        {"cut \xe2\x82", "cut \\ufffd\\ufffd"},      // a sequence cut short at the end
+        {"\xc0\xaf", "\\ufffd\\ufffd"},             // an overlong '/'
+        {"\xed\xa0\x80", "\\ufffd\\ufffd\\ufffd"},  // a surrogate half
+        {"\xf4\x90\x80\x80", "\\ufffd\\ufffd\\ufffd\\ufffd"},  // past U+10FFFF
+    };
+    for (const Case& c : cases) EXPECT_EQ(JsonWriter::Escape(c.in), c.out) << c.in;
+}
+
 }  // namespace
 }  // namespace tt::test

@@ -52,6 +52,23 @@ protected:
     SoftwareTarget direct{320, 280, SDL_PIXELFORMAT_RGB888}, kept{320, 280, SDL_PIXELFORMAT_RGB888};
 };
 
+// A sprite zoomed far past the screen keeps no copy of itself: that copy could need more
+// memory than the machine has.
+TEST_F(ReshapeCacheTest, BoxesBiggerThanATextureAreDrawnDirectly) {
+    SDL_Texture* t = Oval(kept.sdl, 57, 113);
+    ReshapeCache cache(kept.sdl);
+    for (float scale : {40.f, 1e5f}) {
+        RenderItem item = Item(t, scale, 30, 0);
+        ASSERT_GT(item.box.h(), ReshapeCache::kMaxSide);
+        EXPECT_FALSE(cache.Replace(item, 7)) << scale;
+        EXPECT_EQ(item.texture, t) << "untouched";
+    }
+    EXPECT_EQ(cache.size(), 0u);
+    RenderItem small = Item(t, 1.5f, 30, 0);
+    EXPECT_TRUE(cache.Replace(small, 7));
+    SDL_DestroyTexture(t);
+}
+
 TEST_F(ReshapeCacheTest, AKeptCopyDrawsExactlyWhatSdlDrawsDirectly) {
     SDL_Texture* a = Oval(direct.sdl, 57, 113);
     SDL_Texture* b = Oval(kept.sdl, 57, 113);

@@ -33,5 +33,15 @@ TEST_F(ScreenshotTest, AnUnwritablePathIsAFailureThatNamesIt) {
     EXPECT_FALSE(automation->ExecuteLine("screenshot /no/such/folder/shot.png").ok);
 }
 
+TEST_F(ScreenshotTest, AFullDiskIsAFailureWithTheReason) {
+    MakeCamera();
+    std::string error;
+    EXPECT_FALSE(presenter->SaveScreenshot("/dev/full", error));
+    EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+    auto r = automation->ExecuteLine("screenshot /dev/full");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.json.rfind("{\"ok\":false", 0), 0u) << r.json;
+}
+
 }  // namespace
 }  // namespace tt::test

@@ -1,4 +1,11 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "RenderFixture.h"
+#include "SoftwareTarget.h"
+#include "app/TallyTownProduct.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Text.h"
 
@@ -118,6 +125,59 @@ TEST_F(TextRendererTest, LabelsAreRasterisedOnceUntilTheyChange) {
     t->fontSize = 30;
     Draw();
     EXPECT_EQ(Renders(), 4u);
+}
+
+// Faces are tried one by one: a broken first choice gives way to the next, and with none at all
+// the game says so once instead of drawing empty labels in silence.
+class FontFallbackTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetQuiet(true);
+        Log::StartCapture();
+        broken = std::filesystem::temp_directory_path() / ("tt-broken-font-" + std::to_string(::getpid()) + ".ttf");
+        std::ofstream(broken, std::ios::binary) << "OTTO this is not a font";
+    }
+    void TearDown() override {
+        TallyTownProduct().Apply();
+        std::filesystem::remove(broken);
+        Log::StopCapture();
+        Log::SetQuiet(false);
+    }
+    static bool Draws(bool bold) {
+        SoftwareTarget target(64, 64, SDL_PIXELFORMAT_ARGB8888);
+        TextRenderer::Request r;
+        r.text = "7";
+        r.pixelSize = 40;
+        r.bold = bold;
+        return target.renderer->text().Get(r).texture != nullptr;
+    }
+    static int Lines(const std::string& piece) {
+        int n = 0;
+        for (const std::string& l : Log::Captured()) n += l.find(piece) != std::string::npos;
+        return n;
+    }
+    std::filesystem::path broken;
+    const std::string dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    const std::string dejavuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+};
+
+TEST_F(FontFallbackTest, ABrokenFaceGivesWayToTheNextForEachStyle) {
+    TextRenderer::SetFontFiles({{"/no/such/font.ttf", broken.string(), dejavu}, {broken.string(), dejavuBold}});
+    EXPECT_TRUE(Draws(false));
+    EXPECT_TRUE(Draws(true));
+    EXPECT_GE(Lines("cannot open the font " + broken.string()), 2);
+    EXPECT_EQ(Lines("no font could be opened"), 0);
+    // No bold face at all: the regular one drawn bold.
+    TextRenderer::SetFontFiles({{dejavu}, {broken.string()}});
+    EXPECT_TRUE(Draws(true));
+}
+
+TEST_F(FontFallbackTest, WithoutAnyFaceTheGameSaysSoOnce) {
+    TextRenderer::SetFontFiles({{"/no/such/font.ttf", broken.string()}, {broken.string()}});
+    EXPECT_FALSE(Draws(false));
+    EXPECT_FALSE(Draws(true));
+    EXPECT_FALSE(Draws(true));  // another renderer of the same process
+    EXPECT_EQ(Lines("error: text: no font could be opened (tried /no/such/font.ttf, " + broken.string() + ")"), 1);
 }
 
 }  // namespace

@@ -113,6 +113,26 @@ TEST_F(TextureCacheTest, InAWindowAHeldSizeStandsInWhileTheRightOneIsMade) {
     EXPECT_EQ(Rasterised(), 4u);
 }
 
+// A sprite whose file goes away while the game runs fails on the raster worker: it is reported
+// once, and the worker's thread leaves nothing of SDL's behind (the suite checks for leaks).
+TEST_F(TextureCacheTest, InAWindowASpriteThatFailsOnTheWorkerIsReportedOnceAndLeavesNoLeak) {
+    AddSprite("test/red", Solid("#ff0000"));
+    MakeCamera(Color::Rgb(0x000000));
+    GameObject* go = SpriteAt("test/red", {0, 0}, 1);
+    Draw();
+    presenter->renderer()->SetLazyRasterising(true);
+    std::filesystem::remove(assets_ / "sprites" / "test" / "red.svg");
+    go->SetLocalScale({6, 6, 1});
+    SDL_Surface* s = nullptr;
+    for (int i = 0; i < 500 && LinesMentioning("cannot draw") == 0; ++i) {
+        SDL_Delay(2);
+        s = Draw();
+    }
+    s = Draw();
+    EXPECT_EQ(LinesMentioning("cannot draw"), 1);
+    EXPECT_TRUE(IsPlaceholder(WorldPixel(s, {0, 0}))) << Show(WorldPixel(s, {0, 0}));
+}
+
 TEST_F(TextureCacheTest, ACopyAtTheDrawnSizeLooksExactlyLikeTheSpriteDrawnScaled) {
     AddSprite("test/rings", "<circle cx=\"50\" cy=\"50\" r=\"44\" fill=\"#3a7bd5\" opacity=\"0.7\"/>"
                             "<circle cx=\"50\" cy=\"50\" r=\"20\" fill=\"none\" stroke=\"#f5d742\" stroke-width=\"6\"/>");
@@ -185,6 +205,44 @@ TEST_F(TextureCacheTest, UnreadableFileIsReportedOnceByNameAndDrawnAsAPlaceholde
     for (int i = 0; i < 3; ++i) s = Draw();
     EXPECT_EQ(LinesMentioning("broken.png"), 1);
     EXPECT_TRUE(IsPlaceholder(WorldPixel(s, {0, 0}))) << Show(WorldPixel(s, {0, 0}));
+}
+
+// A header may claim any size, or none; the game never asks for memory on its word.
+TEST_F(TextureCacheTest, AHeaderWithoutAUsableSizeIsDrawnAsAPlaceholderWithOneLine) {
+    auto png = [](uint32_t w, uint32_t h) {
+        std::string s("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        for (uint32_t v : {w, h})
+            for (int shift = 24; shift >= 0; shift -= 8) s += static_cast<char>(v >> shift & 0xff);
+        return s + std::string("\x08\x06\0\0\0", 5) + "not image data";
+    };
+    auto svg = [](const std::string& viewBox) {
+        return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + viewBox + "\">" + Solid("#ff0000") + "</svg>";
+    };
+    const struct {
+        const char* name;
+        std::string file;
+    } cases[] = {
+        {"test/huge.svg", svg("0 0 1e9 1e9")},
+        {"test/endless.svg", svg("0 0 1e39 100")},
+        {"test/wide.svg", svg("0 0 100000 100")},
+        {"test/huge.png", png(100000, 100000)},
+        {"test/negative.png", png(0x80000000u, 0x80000000u)},
+        {"test/sizeless.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\">" + Solid("#ff0000") + "</svg>"},
+    };
+    MakeCamera(Color::Rgb(0x000000));
+    for (const auto& c : cases) {
+        WriteFile(c.name, c.file);
+        std::string sprite(c.name);
+        sprite.resize(sprite.rfind('.'));
+        SpriteAt(sprite, {0, 0}, 1)->SetRotation(30);  // turned: drawn through a reshaped copy
+        Draw();
+        Draw();
+        EXPECT_EQ(LinesMentioning(sprite + ".svg") + LinesMentioning(sprite + ".png"), 1) << c.name;
+        EXPECT_EQ(SpriteLibrary::NaturalSize(sprite), Vec2(1, 1)) << c.name;
+        EXPECT_TRUE(IsPlaceholder(WorldPixel(Draw(), {0, 0}))) << c.name;
+        world().Destroy(world().Find("Sprite"));
+        Frames(1);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <numeric>
 #include <set>
 
@@ -19,6 +24,7 @@ protected:
     void SetUp() override {
         Log::SetQuiet(true);
         Log::StartCapture();
+        Settings::SetRanges({});
         dir = fs::temp_directory_path() / ("tt_settings_" + std::to_string(::getpid()) + "_" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
@@ -93,6 +99,88 @@ TEST_F(SettingsTest, UnwritableFolderWarnsAndPlayGoesOn) {
     EXPECT_FALSE(Settings::Save());
     EXPECT_EQ(Settings::GetInt("numstars2", 0), 5) << "the value stays in memory";
     EXPECT_FALSE(Log::Captured().empty());
+}
+
+// A file the game could not read may still hold a child's stars: it is never replaced, and
+// the run goes on with its records in memory. None of these may block start-up.
+TEST_F(SettingsTest, AFileThatCannotBeReadIsLeftAsItIs) {
+    const fs::path file = dir / "settings.ini";
+    const std::string records = "numstars0=5\nnumstars1=4\n";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    std::vector<Case> cases = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", file); }},
+        {"a link to itself", [&] { fs::create_symlink(file.filename(), file); }},
+        {"a folder", [&] { fs::create_directory(file); }},
+        {"far too large", [&] { Write(records + "# " + std::string(Settings::kMaxFileBytes, 'x') + "\n"); }},
+    };
+    if (::geteuid() != 0)  // root reads every file whatever its permissions
+        cases.push_back({"without permission", [&] {
+                             Write(records);
+                             fs::permissions(file, fs::perms::none);
+                         }});
+    for (const Case& c : cases) {
+        fs::remove_all(file);
+        c.make();
+        const auto status = fs::symlink_status(file);
+        const auto size = fs::is_regular_file(status) ? fs::file_size(file) : 0;
+        Log::StartCapture();
+        Settings::Open(dir.string());
+        EXPECT_TRUE(std::any_of(Log::Captured().begin(), Log::Captured().end(),
+                                [](const std::string& l) { return l.find("cannot be read") != std::string::npos; }))
+            << c.what;
+        Settings::SetInt("numstars0", 1);
+        EXPECT_FALSE(Settings::Save()) << c.what;
+        EXPECT_EQ(Settings::GetInt("numstars0", 0), 1) << c.what << ": the run keeps its value in memory";
+        EXPECT_EQ(fs::symlink_status(file).type(), status.type()) << c.what;
+        if (fs::is_regular_file(status)) {
+            EXPECT_EQ(fs::file_size(file), size) << c.what;
+        }
+        EXPECT_FALSE(fs::exists(dir / "settings.ini.damaged")) << c.what;
+    }
+}
+
+TEST_F(SettingsTest, OddStoredValuesAreRepairedVisibly) {
+    Settings::SetRanges({{"numstars0", 0, 5}, {"numstars1", 0, 5}});
+    struct Case {
+        std::string text;
+        int numstars0, numstars1;
+        bool damaged;  // a copy of the file as it was is kept beside
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBFnumstars0=3\nnumstars1=2\n", 3, 2, false},  // a byte-order mark costs no line
+        {"numstars0=+5\nnumstars1= +4\n", 5, 4, false},
+        {"numstars0=+-5\nnumstars1=2\n", 0, 2, true},
+        {"numstars0=9\nnumstars1=2\n", 5, 2, true},
+        {"numstars0=-3\nnumstars1=2000000000\n", 0, 5, true},
+        {"numstars0=5\nnumstars1=0\nnumstars7=9\n", 5, 0, false},  // no range declared: kept as it is
+    };
+    for (const Case& c : cases) {
+        fs::remove(dir / "settings.ini.damaged");
+        Write(c.text);
+        Settings::Open(dir.string());
+        EXPECT_EQ(Settings::GetInt("numstars0", 0), c.numstars0) << c.text;
+        EXPECT_EQ(Settings::GetInt("numstars1", 0), c.numstars1) << c.text;
+        EXPECT_EQ(fs::exists(dir / "settings.ini.damaged"), c.damaged) << c.text;
+        if (c.damaged) {
+            EXPECT_EQ(Read(dir / "settings.ini.damaged"), c.text);
+        }
+    }
+    Write("numstars0=9\n");
+    Log::StartCapture();
+    Settings::Open(dir.string());
+    EXPECT_TRUE(Log::Contains("warning: settings: numstars0 was 9, outside 0 to 5; it now reads 5"));
+}
+
+TEST_F(SettingsTest, ATempFileLeftByAnInterruptedSaveIsRemovedAtStart) {
+    Write("numstars0=4\n");
+    std::ofstream(dir / "settings.ini.tmp") << "numstars0=";
+    Settings::Open(dir.string());
+    EXPECT_FALSE(fs::exists(dir / "settings.ini.tmp"));
+    EXPECT_EQ(Settings::GetInt("numstars0", 0), 4);
 }
 
 TEST(RandomTest, IntegerRangeExcludesUpperBoundAndShuffleIsAPermutation) {
