@@ -1,7 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/automation/Automation.h"
 #include "app/TallyTownProduct.h"
@@ -48,6 +50,27 @@ protected:
     void Run(const std::string& line) {
         auto r = automation->ExecuteLine(line);
         ASSERT_TRUE(r.ok) << line << ": " << r.error;
+    }
+
+    // Steps frames until `done` holds; false if it did not within `seconds`.
+    bool WaitUntil(const std::function<bool()>& done, double seconds) {
+        for (long i = 0; i < static_cast<long>(seconds * 60); ++i) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+    bool Active(const std::string& name) const {
+        GameObject* go = engine->world().FindAny(name);
+        return go && go->activeInHierarchy();
+    }
+    // What an object shows, as `expect text` reads it; empty for none.
+    std::string TextOf(const std::string& name) const {
+        GameObject* go = engine->world().FindAny(name);
+        if (!go) return "";
+        for (Component* c : go->GetComponents<Component>())
+            if (auto t = c->ShownText()) return *t;
+        return "";
     }
 
     std::unique_ptr<Engine> engine;

@@ -5,6 +5,7 @@
 #include "app/AdBannerController.h"
 #include "app/AppLinks.h"
 #include "app/GameManager.h"
+#include "app/GrownUpsGate.h"
 #include "app/MenuSectionPanelScript.h"
 #include "app/ProgressRecords.h"
 #include "audio/SoundManager.h"
@@ -27,11 +28,13 @@ void ActivitySelectScript::Start() {
     checkHorizontalSwipes();
     Log::Line("GameManager.Instance.currentGameID" + std::to_string(GameManager::currentGameID));
     if (GameManager::currentGameID > 0) ChangeToPreviousGameThumb();
+    SendOuterCardsAway(true);
     PrepareSpeech();
     Routines::After(this, kFirstNameDelay, [this] { SayName(currentGameThumb); }, "SayFirstName");
 }
 
 void ActivitySelectScript::Update() {
+    if (gate && gate->OwnsBackKey()) return;
     if (Input::GetKeyDown(Key::Back)) {
         GotoPreviousMenu();
         return;
@@ -128,6 +131,9 @@ void ActivitySelectScript::ShowNextThumb() {
     SetInteractable(prevActivityBtn, true);
     if (currentGameThumb == PanelCount() - 1) SetInteractable(nextActivityBtn, false);
     AfterStep();
+    // The next card comes in from off screen to peek at the right; the one two back leaves.
+    if (MenuSectionPanelScript* next = Panel(currentGameThumb + 1)) next->MoveToRight(false);
+    if (MenuSectionPanelScript* gone = Panel(currentGameThumb - 2)) gone->MoveToFarLeft(false);
     SayName(currentGameThumb);
 }
 
@@ -140,7 +146,19 @@ void ActivitySelectScript::ShowPrevThumb() {
     SetInteractable(nextActivityBtn, true);
     if (currentGameThumb == 0) SetInteractable(prevActivityBtn, false);
     AfterStep();
+    if (MenuSectionPanelScript* before = Panel(currentGameThumb - 1)) before->MoveToLeft(false);
+    if (MenuSectionPanelScript* gone = Panel(currentGameThumb + 2)) gone->MoveToFarRight(false);
     SayName(currentGameThumb);
+}
+
+// Only the centred card and its two neighbours are on screen; the rest wait off it.
+void ActivitySelectScript::SendOuterCardsAway(bool instant) {
+    for (int i = 0; i < PanelCount(); ++i) {
+        MenuSectionPanelScript* panel = Panel(i);
+        if (!panel) continue;
+        if (i < currentGameThumb - 1) panel->MoveToFarLeft(instant);
+        if (i > currentGameThumb + 1) panel->MoveToFarRight(instant);
+    }
 }
 
 void ActivitySelectScript::AfterStep() {
@@ -212,6 +230,13 @@ void ActivitySelectScript::StartGame(int gameID) {
 
 void ActivitySelectScript::GotoPreviousMenu() { GameManager::Instance().GotoScene("menuscreen"); }
 
-void ActivitySelectScript::OnMoreButtonClicked() { AppLinks::OpenFeedbackForm(); }
+void ActivitySelectScript::OnMoreButtonClicked() {
+    if (GrownUpsGate* g = gate.get())
+        g->Ask(Action::Bind(this, "OpenFeedbackForm", &ActivitySelectScript::OpenFeedbackForm));
+    else
+        Log::Warning("no grown-ups' gate on this screen: the link stays closed");
+}
+
+void ActivitySelectScript::OpenFeedbackForm() { AppLinks::OpenFeedbackForm(); }
 
 }  // namespace tt

@@ -12,6 +12,7 @@ namespace tt {
 class AudioClip;
 class Button;
 class GameObject;
+class GrownUpsGate;
 class MenuSectionPanelScript;
 class Text;
 struct Touch;
@@ -19,7 +20,8 @@ struct Touch;
 // The activity carousel: one card in the centre, the others waiting left and right. Steps by
 // arrow buttons and swipes, shows the star total and the locks, and starts the centred
 // activity. Opens on the activity that was started last. Says the name of each activity that
-// comes to the centre, and what a locked one needs.
+// comes to the centre, and what a locked one needs. The feedback form opens only through the
+// grown-ups' gate, and nothing behind the gate moves while it is open.
 class ActivitySelectScript : public Component {
     TT_COMPONENT(ActivitySelectScript)
 public:
@@ -45,6 +47,7 @@ public:
     const AudioClip* ButtonClickSFX = nullptr;
     const AudioClip* WrongClickSFX = nullptr;
     Ref<GameObject> moreButton;
+    Ref<GrownUpsGate> gate;
 
     void Start() override;
     void Update() override;
@@ -54,6 +57,7 @@ public:
     void StartGame(int gameID);
     void GotoPreviousMenu();
     void OnMoreButtonClicked();
+    void OpenFeedbackForm();  // what the gate runs once it is passed
     void SetupStarScoreText();
     void CheckForLevelUnlocks(int numStarCollected);
     void ChangeToPreviousGameThumb();
@@ -70,6 +74,7 @@ private:
     void PrepareSpeech();
     void SayName(int index);
     void AfterStep();
+    void SendOuterCardsAway(bool instant);
     void TrackSwipe(const Touch& touch);
     static void SetInteractable(const Ref<Button>& button, bool on);
 

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace tt {
@@ -28,6 +29,7 @@ GameObject* GameOverPanel::Build(GameObject* canvas) {
 
     Text* title = UiFactory::Label(window, "GameOverTitle", "Well done!", UiFactory::kCenter, {0, 222}, {500, 110}, 62);
     UiFactory::Outline(title);
+    script->titleText = title;
     Text* score = UiFactory::Label(window, kScoreName, "Score : 0", UiFactory::kCenter, {0, -52}, {520, 80}, 54);
     script->scoreText = score;
 
@@ -55,6 +57,21 @@ void GameOverPanel::BuildButtons(GameObject* window, GameOverScreenScript* scrip
                                                   UiFactory::kCenter, {0, kButtonRowY}, {130, 130}, {});
     script->nextLevelButton = UiFactory::IconButton(window, kNextName, "ui/button_round_green", "ui/icon_next",
                                                     UiFactory::kCenter, {210, kButtonRowY}, {150, 150}, {});
+    // A bright copy of each button grows inside the dimmed one while it waits. Beside the
+    // buttons, not inside them, so it is not dimmed with them.
+    for (const Ref<Button>& b : {script->backToMenuButton, script->restartButton, script->nextLevelButton}) {
+        GameObject* button = b->gameObject();
+        auto* rt = button->GetComponent<RectTransform>();
+        GameObject* fill = UiFactory::Box(window, button->name + "Wake", UiFactory::kCenter, rt->anchoredPosition,
+                                          rt->sizeDelta);
+        auto* look = fill->AddComponent<Image>();
+        look->sprite = button->GetComponent<Image>()->sprite;
+        look->raycastTarget = false;
+        if (Image* icon = UiFactory::IconOf(b.get()))
+            UiFactory::Picture(fill, fill->name + "Icon", icon->sprite, UiFactory::kCenter, {0, 0}, rt->sizeDelta * 0.7f);
+        fill->SetActive(false);
+        script->wakeFills.emplace_back(fill);
+    }
 }
 
 void GameOverPanel::BindButtons(GameObject* panel, Action restart, Action back, Action next) {

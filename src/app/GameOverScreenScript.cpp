@@ -19,6 +19,8 @@ namespace {
 constexpr float kFirstStarDelay = 0.35f;
 constexpr float kStarStagger = 0.3f;
 constexpr float kStarPopTime = 0.45f;
+constexpr float kWakePop = 1.12f;
+constexpr float kWakePopTime = 0.35f;
 
 const Invariants::Rule kStarsInRange{"", "a game-over panel shows 0 to 5 stars", [] {
     if (!World::HasCurrent()) return std::string();
@@ -28,6 +30,12 @@ const Invariants::Rule kStarsInRange{"", "a game-over panel shows 0 to 5 stars",
     return std::string();
 }};
 }  // namespace
+
+const char* GameOverScreenScript::TitleFor(int numstars) {
+    if (numstars <= 1) return "Good try!";
+    if (numstars <= 4) return "Well done!";
+    return "Super!";
+}
 
 void GameOverScreenScript::Awake() { gameObject()->SetActive(false); }
 
@@ -40,6 +48,7 @@ void GameOverScreenScript::ShowGameoverscreen(int numstars, int score) {
             if (i < numstars) PopIn(star, i);
         }
     if (Text* t = scoreText.get()) t->text = "Score : " + std::to_string(score);
+    if (Text* t = titleText.get()) t->text = TitleFor(numstars);
     SetButtonsInteractable(false);
     EnableButtons(kButtonDelay);
     if (AdBannerController* ads = AdBannerController::Find()) ads->ShowBannerAd();
@@ -63,7 +72,32 @@ void GameOverScreenScript::PopIn(GameObject* star, int order) {
 }
 
 void GameOverScreenScript::EnableButtons(float delay) {
-    Routines::After(this, delay, [this] { SetButtonsInteractable(true); }, "EnableButtons");
+    StartWaking(delay);
+    Routines::After(this, delay, [this] {
+        SetButtonsInteractable(true);
+        Wake();
+    }, "EnableButtons");
+}
+
+// Each fill grows from nothing to the button's size over the wait, so the buttons look about
+// to wake rather than broken.
+void GameOverScreenScript::StartWaking(float delay) {
+    for (const Ref<GameObject>& f : wakeFills)
+        if (GameObject* fill = f.get()) {
+            fill->SetActive(true);
+            Tweens::CancelAll(fill);
+            Tweens::Scale(fill, {1, 1, 1}, delay).SetFrom({0, 0, 1}).SetEase(Ease::Linear);
+        }
+}
+
+void GameOverScreenScript::Wake() {
+    for (const Ref<GameObject>& f : wakeFills)
+        if (GameObject* fill = f.get()) fill->SetActive(false);
+    for (const Ref<Button>& b : {restartButton, backToMenuButton, nextLevelButton})
+        if (Button* button = b.get())
+            Tweens::Scale(button->gameObject(), {1, 1, 1}, kWakePopTime)
+                .SetFrom({kWakePop, kWakePop, 1})
+                .SetEase(Ease::OutBack);
 }
 
 void GameOverScreenScript::SetButtonsInteractable(bool on) {

@@ -3,6 +3,7 @@
 #include "app/AdBannerController.h"
 #include "app/AppLinks.h"
 #include "app/GameManager.h"
+#include "app/GrownUpsGate.h"
 #include "app/ProgressRecords.h"
 #include "audio/SoundManager.h"
 #include "audio/Speech.h"
@@ -38,6 +39,7 @@ void MenuManager::Greet() {
 
 void MenuManager::Update() {
     if (!Input::GetKeyDown(Key::Back)) return;
+    if (gate && gate->OwnsBackKey()) return;  // the back key closes the gate first
     GameObject* info = infoPanel.get();
     if (info && info->activeInHierarchy())
         HideInfoPanel();
@@ -100,13 +102,32 @@ void MenuManager::ToggleVoice() {
 void MenuManager::RateTheGame() {
     SoundManager::PlaySFXRandomized(ButtonClickSFX);
     Log::Line("Rate the Game Please");
-    ProgressRecords::MarkRated();
-    AppLinks::OpenStorePage();
+    AskGate(Action::Bind(this, "OpenStorePage", &MenuManager::OpenStorePage));
+}
+
+// Rated only once the store page has really been handed over.
+void MenuManager::OpenStorePage() {
+    if (AppLinks::OpenStorePage()) ProgressRecords::MarkRated();
 }
 
 void MenuManager::ShowInfoPanel() {
     SoundManager::PlaySFXRandomized(ButtonClickSFX);
-    AppLinks::OpenPrivacyPolicy();
+    SetShown(darkBG, true);
+    SetShown(infoPanel, true);
+}
+
+void MenuManager::AskForPrivacyPage() {
+    SoundManager::PlaySFXRandomized(ButtonClickSFX);
+    AskGate(Action::Bind(this, "OpenPrivacyPage", &MenuManager::OpenPrivacyPage));
+}
+
+void MenuManager::OpenPrivacyPage() { AppLinks::OpenPrivacyPolicy(); }
+
+void MenuManager::AskGate(Action onPassed) {
+    if (GrownUpsGate* g = gate.get())
+        g->Ask(std::move(onPassed));
+    else
+        Log::Warning("no grown-ups' gate on this screen: the link stays closed");
 }
 
 void MenuManager::HideInfoPanel() {

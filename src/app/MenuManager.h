@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/core/Action.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -8,11 +9,13 @@ namespace tt {
 
 class AudioClip;
 class GameObject;
+class GrownUpsGate;
 class Image;
 
 // The main menu: menu music, a greeting once per launch, the play button to the carousel, the
-// settings panel with the music, effects and voice switches, rate and info links, class
-// buttons and the back key that leaves the app.
+// settings panel with the music, effects and voice switches, the rate button, the info panel
+// for grown-ups, class buttons and the back key that leaves the app. The store and the
+// privacy page open only through the grown-ups' gate.
 class MenuManager : public Component {
     TT_COMPONENT(MenuManager)
 public:
@@ -32,6 +35,7 @@ public:
     Ref<Image> voiceImg;
     Ref<GameObject> infoPanel;
     Ref<GameObject> darkBG;
+    Ref<GrownUpsGate> gate;
     const AudioClip* MenuMusic = nullptr;
     const AudioClip* ButtonClickSFX = nullptr;
 
@@ -46,6 +50,10 @@ public:
     void RateTheGame();
     void ShowInfoPanel();
     void HideInfoPanel();
+    void AskForPrivacyPage();
+    // What the gate runs once it is passed.
+    void OpenStorePage();
+    void OpenPrivacyPage();
     void SelectClass(int classid);
 
     bool IsSettingsActive() const { return isSettingsActive; }
@@ -57,6 +65,7 @@ private:
     void ShowSfxIcon();
     void ShowVoiceIcon();
     void Greet();
+    void AskGate(Action onPassed);
     static void SetShown(const Ref<GameObject>& object, bool shown);
 
     bool isSettingsActive = false;

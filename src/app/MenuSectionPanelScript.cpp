@@ -35,6 +35,14 @@ void MenuSectionPanelScript::MoveToLeft(bool instantMove) {
 
 void MenuSectionPanelScript::MoveToRight(bool instantMove) { MoveTo(rightPanelScreenPos, instantMove); }
 
+void MenuSectionPanelScript::MoveToFarLeft(bool instantMove) {
+    MoveTo(farLeftPanelScreenPos ? farLeftPanelScreenPos : leftPanelScreenPos, instantMove);
+}
+
+void MenuSectionPanelScript::MoveToFarRight(bool instantMove) {
+    MoveTo(farRightPanelScreenPos ? farRightPanelScreenPos : rightPanelScreenPos, instantMove);
+}
+
 void MenuSectionPanelScript::MoveTo(const Ref<RectTransform>& place, bool instantMove) {
     RectTransform* target = place.get();
     RectTransform* rect = panelRect.get();

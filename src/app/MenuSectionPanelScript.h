@@ -10,7 +10,8 @@ class RectTransform;
 class Text;
 
 // One activity card of the carousel: slides between the left, centre and right places and
-// shows a lock with the number of stars still needed.
+// shows a lock with the number of stars still needed. Cards further along wait off screen at
+// the far places, so the cards peeking in at the edges are the true neighbours.
 class MenuSectionPanelScript : public Component {
     TT_COMPONENT(MenuSectionPanelScript)
 public:
@@ -20,6 +21,9 @@ public:
     Ref<RectTransform> leftPanelScreenPos;
     Ref<RectTransform> centerPanelScreenPos;
     Ref<RectTransform> rightPanelScreenPos;
+    // Off screen; without them a card waits at the left or right place.
+    Ref<RectTransform> farLeftPanelScreenPos;
+    Ref<RectTransform> farRightPanelScreenPos;
     Ref<RectTransform> panelRect;
     Ref<GameObject> lockedPanel;
     Ref<GameObject> lockIcon;
@@ -34,6 +38,8 @@ public:
     void MoveToCenter(bool instantMove);
     void MoveToLeft(bool instantMove);
     void MoveToRight(bool instantMove);
+    void MoveToFarLeft(bool instantMove);
+    void MoveToFarRight(bool instantMove);
 
 private:
     void MoveTo(const Ref<RectTransform>& place, bool instantMove);

@@ -1,6 +1,8 @@
 #include "scenes/ActivitySelectScene.h"
 
 #include "app/ActivitySelectScript.h"
+#include "app/GrownUpsGate.h"
+#include "app/GrownUpsGatePanel.h"
 #include "app/MenuSectionPanelScript.h"
 #include "app/UiFactory.h"
 #include "platform/core/Engine.h"
@@ -55,7 +57,7 @@ void ActivitySelectScene::Build() {
     carousel->maxSwipeTime = 0.5f;
     carousel->MenuMusic = AudioSystem::Clip("music_menu");
     carousel->ButtonClickSFX = AudioSystem::Clip("swoosh");
-    carousel->WrongClickSFX = AudioSystem::Clip("wrong");
+    carousel->WrongClickSFX = AudioSystem::Clip("lock_shake");  // the lock's own rattle, not a verdict
 
     Places places = BuildPlaces(canvas);
     int index = 0;
@@ -67,11 +69,13 @@ void ActivitySelectScene::Build() {
     }
     BuildTopBar(canvas, carousel);
     BuildControls(canvas, carousel);
+    carousel->gate = GrownUpsGatePanel::Build(canvas);
 }
 
 ActivitySelectScene::Places ActivitySelectScene::BuildPlaces(GameObject* canvas) {
     return {Place(canvas, "LeftPlace", -kSideOffset), Place(canvas, "CenterPlace", 0),
-            Place(canvas, "RightPlace", kSideOffset)};
+            Place(canvas, "RightPlace", kSideOffset), Place(canvas, "FarLeftPlace", -2 * kSideOffset),
+            Place(canvas, "FarRightPlace", 2 * kSideOffset)};
 }
 
 MenuSectionPanelScript* ActivitySelectScene::BuildPanel(GameObject* canvas, int index, const std::string& thumb,
@@ -86,6 +90,8 @@ MenuSectionPanelScript* ActivitySelectScene::BuildPanel(GameObject* canvas, int 
     script->leftPanelScreenPos = places.left;
     script->centerPanelScreenPos = places.center;
     script->rightPanelScreenPos = places.right;
+    script->farLeftPanelScreenPos = places.farLeft;
+    script->farRightPanelScreenPos = places.farRight;
     BuildLock(panel, script, name);
     return script;
 }

@@ -19,6 +19,8 @@ private:
         RectTransform* left;
         RectTransform* center;
         RectTransform* right;
+        RectTransform* farLeft;
+        RectTransform* farRight;
     };
     static Places BuildPlaces(GameObject* canvas);
     static MenuSectionPanelScript* BuildPanel(GameObject* canvas, int index, const std::string& thumb,

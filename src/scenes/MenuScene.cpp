@@ -1,6 +1,8 @@
 #include "scenes/MenuScene.h"
 
 #include "app/AdBannerController.h"
+#include "app/GrownUpsGate.h"
+#include "app/GrownUpsGatePanel.h"
 #include "app/MenuManager.h"
 #include "app/UiFactory.h"
 #include "platform/audio/AudioSystem.h"
@@ -11,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Text.h"
 #include "platform/core/World.h"
+#include "scenes/PlayCornerScene.h"
 
 namespace tt {
 namespace {
@@ -42,8 +45,10 @@ void MenuScene::Build() {
 
     BuildTitleAndPlay(canvas, menu);
     BuildCornerButtons(canvas, menu);
+    PlayCornerScene::AddMenuButton(canvas, menu);
     BuildSettingsPanel(canvas, menu);
     BuildInfoPanel(canvas, menu);
+    menu->gate = GrownUpsGatePanel::Build(canvas);
 }
 
 void MenuScene::BuildBackdrop() {
@@ -112,14 +117,20 @@ void MenuScene::BuildInfoPanel(GameObject* canvas, MenuManager* menu) {
     dark->AddComponent<Image>()->sprite = "ui/dark_backdrop";
     menu->darkBG = dark;
 
-    GameObject* info = UI::Box(canvas, "InfoPanel", UI::kCenter, {0, 0}, {720, 540});
+    GameObject* info = UI::Box(canvas, "InfoPanel", UI::kCenter, {0, 0}, {800, 560});
     info->AddComponent<Image>()->sprite = "ui/panel_window";
     menu->infoPanel = info;
-    UI::Outline(UI::Label(info, "InfoTitle", "Hello, grown-ups!", UI::kCenter, {0, 205}, {460, 100}, 46));
+    UI::Outline(UI::Label(info, "InfoTitle", "Hello, grown-ups!", UI::kCenter, {0, 205}, {520, 100}, 50));
     Text* body = UI::Label(info, "InfoText",
-                           "Tally Town is a counting game\nfor children aged 3 to 7.\nThe info button opens our\nprivacy page.",
-                           UI::kCenter, {0, -20}, {620, 300}, 38);
+                           "Tally Town is a counting game\nfor children aged 3 to 7.\n"
+                           "It shows no ads and collects nothing:\nstars stay on this device.",
+                           UI::kCenter, {0, 25}, {700, 240}, 36);
     body->bold = false;
+    body->color = Color::Rgb(0x3b2a4a);
+    Button* privacy = UI::IconButton(info, "PrivacyButton", "ui/button_wide_blue", "", UI::kCenter, {0, -175},
+                                     {380, 110},
+                                     Action::Bind(menu, "AskForPrivacyPage", &MenuManager::AskForPrivacyPage));
+    UI::Outline(UI::Label(privacy->gameObject(), "PrivacyButtonText", "Privacy page", UI::kCenter, {0, 4}, {340, 90}, 44));
     UI::IconButton(info, "InfoCloseButton", "ui/button_round_red", "ui/icon_close", UI::kTopRight, {-30, -30},
                    {110, 110}, Action::Bind(menu, "HideInfoPanel", &MenuManager::HideInfoPanel));
     dark->SetActive(false);

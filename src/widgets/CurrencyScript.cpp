@@ -12,6 +12,16 @@
 
 namespace tt {
 
+CurrencyScript* CurrencyScript::CopyIntoHand(GameObject* trayPiece, Vec3 pos) {
+    if (!trayPiece || !trayPiece->GetComponent<CurrencyScript>()) return nullptr;
+    GameObject* copy = World::Current().Instantiate(trayPiece, pos, 0);
+    copy->name = trayPiece->name + "InHand";
+    auto* piece = copy->GetComponent<CurrencyScript>();
+    piece->SetIsPlacedInHand(true);
+    piece->SetClickable(false);
+    return piece;
+}
+
 void CurrencyScript::Awake() {
     selfCollider = gameObject()->GetComponent<Collider2D>();
     initPos = gameObject()->position();

@@ -7,6 +7,7 @@
 namespace tt {
 
 class Collider2D;
+class GameObject;
 class CurrencyReceiver;
 
 // One coin or note: in a wallet it is tapped to pay (a collider tap), and the copies that
@@ -23,6 +24,11 @@ public:
     Ref<Collider2D> selfCollider;
     Vec3 initPos;
     bool isPlacedInHand = false;
+
+    // A copy of a tray piece lying in the hand: made at `pos`, unrotated, its collider off so
+    // that taps on the pile reach the take-back control instead. Null for an object without
+    // money on it.
+    static CurrencyScript* CopyIntoHand(GameObject* trayPiece, Vec3 pos);
 
     void Awake() override;
     void Update() override;

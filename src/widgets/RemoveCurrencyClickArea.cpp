@@ -5,7 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Physics2D.h"
-#include "widgets/WalletManager.h"
+#include "widgets/CurrencyReceiver.h"
 
 namespace tt {
 
@@ -16,7 +16,7 @@ void RemoveCurrencyClickArea::Update() {
     BoxCollider2D* own = selfCollider.get();
     if (!own || Physics2D::ColliderAtScreenPoint(Input::mousePosition(), m_DragLayers) != own) return;
     Log::Line(isCoin ? "Coin Return Click" : "Currency Return Click");
-    if (WalletManager* m = manager.get()) m->RemoveLastAddedCurrency(isCoin);
+    if (CurrencyReceiver* m = manager.get()) m->RemoveLastAddedCurrency(isCoin);
 }
 
 }  // namespace tt

@@ -6,17 +6,17 @@
 namespace tt {
 
 class BoxCollider2D;
-class WalletManager;
+class CurrencyReceiver;
 
 // The area over one pile in the hand (coins or notes): a tap takes that pile's newest piece
-// back into the wallet.
+// back into the wallet, or whatever tray it came from.
 class RemoveCurrencyClickArea : public Component {
     TT_COMPONENT(RemoveCurrencyClickArea)
 public:
     Ref<BoxCollider2D> selfCollider;
     LayerMask m_DragLayers;
     bool isEnabled = false;
-    Ref<WalletManager> manager;
+    Ref<CurrencyReceiver> manager;
     bool isCoin = false;
 
     void Start() override;

@@ -11,6 +11,8 @@ class SpriteRenderer;
 
 // 0..999 on three sprite renderers; leading digits are hidden. Shows 0 when created, so a
 // builder's own number must be set after the scene has woken (e.g. in a manager's Start).
+// With centerDigits the digits shown move together to the middle of the three places (a
+// number on a plate or a board).
 class ThreeDigitNumber : public Component {
     TT_COMPONENT(ThreeDigitNumber)
 public:
@@ -18,6 +20,7 @@ public:
     Ref<SpriteRenderer> onesDigit;
     Ref<SpriteRenderer> tensDigit;
     Ref<SpriteRenderer> hundredsDigit;
+    bool centerDigits = false;
 
     void Awake() override;
     void Describe(JsonWriter& out) const override;
@@ -27,7 +30,12 @@ public:
     int Value() const { return value; }
 
 private:
+    void Centre(int shownDigits);
+
     int value = 0;
+    // Where each digit stands with all three shown, learnt before any first moves.
+    bool homesKnown = false;
+    float homeX[3] = {0, 0, 0};  // hundreds, tens, ones
 };
 
 }  // namespace tt

@@ -8,7 +8,6 @@
 #include "platform/anim/Tweens.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/World.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/system/Random.h"
 #include "widgets/ThreeDigitNumber.h"
@@ -27,32 +26,25 @@ void WalletManager::Awake() {
 }
 
 void WalletManager::SetCurrencyCount(const std::vector<int>& currencyCount) {
-    const size_t slots = walletCurrencies.size();
-    availableCurrencies.assign(std::max<size_t>(slots, kSlotCount), 0);
-    for (size_t i = 0; i < availableCurrencies.size(); ++i) {
-        availableCurrencies[i] = i < currencyCount.size() ? currencyCount[i] : 0;
-        // A negative count is a scene mistake, not pieces to hand out.
-        if (i < slots) SetActive(walletCurrencies[i], availableCurrencies[i] > 0);
-    }
+    availableCurrencies.assign(std::max<size_t>(walletCurrencies.size(), kSlotCount), 0);
+    for (size_t i = 0; i < availableCurrencies.size() && i < currencyCount.size(); ++i)
+        availableCurrencies[i] = currencyCount[i];
+    Slots().ShowByCounts();
 }
 
 // --- the hand
 
 void WalletManager::OnCurrencyClicked(int value, Vec3 pos, bool /*isPlaced*/) {
     Log::Line("Clicked Currency Value " + std::to_string(value));
-    GameObject* tpl = TemplateFor(value);
     GameObject* spot = (IsCoin(value) ? addedCoinsContainer : addedCurrencyContainer).get();
     // A value the wallet has no slot for would put a piece of another value in the hand.
-    if (!tpl || !spot || !tpl->GetComponent<CurrencyScript>()) return;
+    GameObject* tpl = Slots().TemplateFor(value);
+    if (!spot || !tpl || !tpl->GetComponent<CurrencyScript>()) return;
     SoundManager::PlaySFX(currencyClickSFX, false);
     SetActive(confirmButton, true);
 
-    GameObject* copy = World::Current().Instantiate(tpl, pos, 0);
-    copy->name = tpl->name + "InHand";
-    CurrencyScript* piece = copy->GetComponent<CurrencyScript>();
-    piece->SetIsPlacedInHand(true);
-    piece->SetClickable(false);
-    if (auto* sr = copy->GetComponent<SpriteRenderer>()) sr->sortingLayerName = addedCurrencySortLayerName;
+    CurrencyScript* piece = CurrencyScript::CopyIntoHand(tpl, pos);
+    if (auto* sr = piece->gameObject()->GetComponent<SpriteRenderer>()) sr->sortingLayerName = addedCurrencySortLayerName;
     PlaceInHand(piece, value);
 
     addedCurrencyValue += value;
@@ -74,24 +66,18 @@ void WalletManager::PlaceInHand(CurrencyScript* piece, int value) {
     copy->SetParent(spot, true);
     int& count = coin ? numCoinsAdded : numCurrenciesAdded;
     if (auto* sr = copy->GetComponent<SpriteRenderer>()) sr->sortingOrder = count;
-    (coin ? coins_ : notes_).push_back({piece, value});
+    (coin ? coins_ : notes_).Add(piece, value);
     count += 1;
 }
 
 void WalletManager::RemoveLastAddedCurrency(bool isCoin) {
-    std::vector<HandPiece>& pile = isCoin ? coins_ : notes_;
+    CurrencyPile& pile = isCoin ? coins_ : notes_;
     if (!pile.empty()) {
         SoundManager::PlaySFX(currencyClickSFX, false);
-        // The piece leaves the hand now, before its flight: later taps see the hand as it is.
-        HandPiece last = pile.back();
-        pile.pop_back();
+        const int value = *pile.ReturnLast();
         (isCoin ? numCoinsAdded : numCurrenciesAdded) -= 1;
-        addedCurrencyValue -= last.value;
-        RestoreCurrencyCount(last.value);
-        if (CurrencyScript* piece = last.piece.get()) {
-            piece->gameObject()->SetParent(nullptr, true);
-            piece->ReturnAndDestroy();
-        }
+        addedCurrencyValue -= value;
+        RestoreCurrencyCount(value);
         updateAddedValue();
         Speech::SayNumber(addedCurrencyValue);
     }
@@ -101,11 +87,9 @@ void WalletManager::RemoveLastAddedCurrency(bool isCoin) {
 void WalletManager::ResetWallet() { ClearAddedCurrencies(); }
 
 void WalletManager::ClearAddedCurrencies() {
-    ClearChildren(addedCoinsContainer.get());
-    ClearChildren(addedCurrencyContainer.get());
     // The bookkeeping empties with the piles, so the total never counts money that is gone.
-    coins_.clear();
-    notes_.clear();
+    coins_.DestroyAll();
+    notes_.DestroyAll();
     numCoinsAdded = 0;
     numCurrenciesAdded = 0;
     addedCurrencyValue = 0;
@@ -116,38 +100,12 @@ void WalletManager::HideConfirmButton() { SetActive(confirmButton, false); }
 
 // --- slots
 
-int WalletManager::SlotOf(int value) const {
-    for (size_t i = 0; i < CurrencyValues.size() && i < walletCurrencies.size(); ++i)
-        if (CurrencyValues[i] == value) return static_cast<int>(i);
-    return -1;
-}
+void WalletManager::UpdateCurrencyCount(int currencyValue) { Slots().TakeOne(currencyValue); }
 
-GameObject* WalletManager::TemplateFor(int value) const {
-    const int slot = SlotOf(value);
-    return slot < 0 ? nullptr : walletCurrencies[slot].get();
-}
-
-void WalletManager::UpdateCurrencyCount(int currencyValue) {
-    const int slot = SlotOf(currencyValue);
-    if (slot < 0 || slot >= static_cast<int>(availableCurrencies.size())) return;
-    availableCurrencies[slot] -= 1;
-    if (availableCurrencies[slot] <= 0) SetActive(walletCurrencies[slot], false);
-}
-
-void WalletManager::RestoreCurrencyCount(int value) {
-    const int slot = SlotOf(value);
-    if (slot < 0 || slot >= static_cast<int>(availableCurrencies.size())) return;
-    availableCurrencies[slot] += 1;
-    SetActive(walletCurrencies[slot], true);
-}
+void WalletManager::RestoreCurrencyCount(int value) { Slots().GiveBack(value); }
 
 void WalletManager::updateAddedValue() {
     if (ThreeDigitNumber* display = priceDisplay.get()) display->SetNumber(addedCurrencyValue);
-}
-
-void WalletManager::ClearChildren(GameObject* container) {
-    if (!container) return;
-    for (GameObject* child : container->Children()) World::Current().Destroy(child);
 }
 
 }  // namespace tt

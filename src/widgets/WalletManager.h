@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "widgets/CurrencyPile.h"
 #include "widgets/CurrencyReceiver.h"
+#include "widgets/CurrencySlots.h"
 
 namespace tt {
 
@@ -42,7 +44,7 @@ public:
     // One count per slot; a slot is shown while it has pieces left. Missing counts are 0.
     void SetCurrencyCount(const std::vector<int>& currencyCount);
     void OnCurrencyClicked(int value, Vec3 pos, bool isPlaced) override;
-    void RemoveLastAddedCurrency(bool isCoin);
+    void RemoveLastAddedCurrency(bool isCoin) override;
     void ResetWallet();
     void HideConfirmButton();
     int GetAddedCurrency() const { return addedCurrencyValue; }
@@ -53,21 +55,14 @@ public:
     static bool IsCoin(int value) { return value == 1 || value == 2 || value == 5; }
 
 private:
-    // A piece in the hand keeps its value beside it, so the total never depends on the object.
-    struct HandPiece {
-        Ref<CurrencyScript> piece;
-        int value = 0;
-    };
-    int SlotOf(int value) const;
-    GameObject* TemplateFor(int value) const;
+    CurrencySlots Slots() { return {walletCurrencies, CurrencyValues, availableCurrencies}; }
     void PlaceInHand(CurrencyScript* piece, int value);
     void UpdateCurrencyCount(int currencyValue);
     void RestoreCurrencyCount(int value);
     void updateAddedValue();
-    static void ClearChildren(GameObject* container);
 
-    std::vector<HandPiece> coins_;
-    std::vector<HandPiece> notes_;
+    CurrencyPile coins_;
+    CurrencyPile notes_;
 };
 
 }  // namespace tt

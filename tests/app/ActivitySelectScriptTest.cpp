@@ -47,6 +47,16 @@ protected:
         for (AudioSource* s : Effects()) n += ClipName(s) == clip;
         return n;
     }
+    // The centred card with its two neighbours peeking in, every other card off screen.
+    void ExpectTrueNeighbours(int centre) {
+        for (int i = 0; i < 5; ++i) {
+            const int d = i - centre;
+            const char* place = d < -1 ? "FarLeftPlace" : d == -1 ? "LeftPlace" : d == 0 ? "CenterPlace"
+                              : d == 1 ? "RightPlace" : "FarRightPlace";
+            EXPECT_NEAR(PanelAt(i).x, PlaceOf(place).x, 0.01f) << "centre " << centre << ", panel " << i;
+            EXPECT_NEAR(PanelAt(i).y, PlaceOf(place).y, 0.01f) << "centre " << centre << ", panel " << i;
+        }
+    }
     // A finger stroke in screen pixels over `seconds`.
     void Stroke(float fromX, float toX, double seconds) {
         Vec2 a = Screen::DesignToScreen({fromX, 360}), b = Screen::DesignToScreen({toX, 360});
@@ -84,7 +94,8 @@ TEST_F(ActivitySelectScriptTest, AFreshInstallShowsNoStarsAndLocksTheLaterActivi
     EXPECT_FALSE(Interactable("PrevButton"));
     EXPECT_TRUE(Interactable("NextButton"));
     EXPECT_EQ(PanelAt(0), PlaceOf("CenterPlace"));
-    for (int i = 1; i < 5; ++i) EXPECT_EQ(PanelAt(i), PlaceOf("RightPlace"));
+    EXPECT_EQ(PanelAt(1), PlaceOf("RightPlace")) << "the card peeking in is the true neighbour";
+    for (int i = 2; i < 5; ++i) EXPECT_EQ(PanelAt(i), PlaceOf("FarRightPlace"));
 }
 
 TEST_F(ActivitySelectScriptTest, RecordsDecideTheTotalTheLocksAndTheMoreButton) {
@@ -137,8 +148,7 @@ TEST_F(ActivitySelectScriptTest, ArrowsStepThroughEveryPanelAndStopAtTheEnds) {
         EXPECT_EQ(Interactable("NextButton"), i < 4);
         Wait(1.3);
         EXPECT_TRUE(Interactable("PlayButton"));
-        EXPECT_EQ(PanelAt(i), PlaceOf("CenterPlace"));
-        EXPECT_EQ(PanelAt(i - 1), PlaceOf("LeftPlace"));
+        ExpectTrueNeighbours(i);
     }
     EXPECT_EQ(EffectsOf("swoosh"), 0) << "earlier step sounds are gone";
     Carousel()->ShowNextThumb();
@@ -151,7 +161,7 @@ TEST_F(ActivitySelectScriptTest, ArrowsStepThroughEveryPanelAndStopAtTheEnds) {
         EXPECT_TRUE(Interactable("NextButton"));
         EXPECT_EQ(Interactable("PrevButton"), i > 0);
         Wait(1.3);
-        EXPECT_EQ(PanelAt(i + 1), PlaceOf("RightPlace"));
+        ExpectTrueNeighbours(i);
     }
     Carousel()->ShowPrevThumb();
     EXPECT_EQ(Carousel()->currentGameThumb, 0);
@@ -167,6 +177,13 @@ TEST_F(ActivitySelectScriptTest, PlayWakesUpOnTheFirstChangesTimer) {
     EXPECT_FALSE(Interactable("PlayButton"));
     Wait(0.1);  // 1.3 s after the first change
     EXPECT_TRUE(Interactable("PlayButton"));
+    Wait(0.5);
+    ExpectTrueNeighbours(2);  // the later move of each card wins
+    Carousel()->ShowPrevThumb();
+    Wait(0.3);
+    Carousel()->ShowPrevThumb();
+    Wait(1.1);
+    ExpectTrueNeighbours(0);
 }
 
 TEST_F(ActivitySelectScriptTest, OneSwipeStepsOnePanel) {
@@ -204,7 +221,8 @@ TEST_F(ActivitySelectScriptTest, PlayOnALockedPanelOnlyShakesTheLock) {
     Run("tap PlayButton");
     EXPECT_TRUE(Log::Contains("Activity Locked"));
     EXPECT_TRUE(SceneTween::Find(Panel(2)->lockIcon.get(), "shake")->IsPlaying());
-    EXPECT_EQ(EffectsOf("wrong"), 1);
+    EXPECT_EQ(EffectsOf("lock_shake"), 1) << "the lock's rattle, not the wrong-answer sound";
+    EXPECT_EQ(EffectsOf("wrong"), 0);
     Frames(2);
     EXPECT_EQ(SceneManager::activeSceneName(), "activityselectscreen");
     EXPECT_EQ(GameManager::currentGameID, 0);
@@ -247,9 +265,7 @@ TEST_F(ActivitySelectScriptTest, ReturningFromAnActivityCentresIt) {
         EXPECT_TRUE(Log::Contains("GameManager.Instance.currentGameID" + std::to_string(id)));
         EXPECT_EQ(Carousel()->currentGameThumb, id);
         EXPECT_EQ(Title(), kTitles[id]);
-        for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(PanelAt(i), PlaceOf(i < id ? "LeftPlace" : i == id ? "CenterPlace" : "RightPlace"))
-                << id << " panel " << i;
+        ExpectTrueNeighbours(id);
         EXPECT_TRUE(Interactable("PrevButton"));
         EXPECT_EQ(Interactable("NextButton"), id < 4);
         Run("key back");
@@ -284,10 +300,17 @@ TEST_F(ActivitySelectScriptTest, BackKeyLeavesForTheMenuEvenWhileCardsMove) {
     EXPECT_EQ(GameManager::Instance().currentSceneName(), "menuscreen");
 }
 
-TEST_F(ActivitySelectScriptTest, MoreButtonOpensTheFeedbackForm) {
+TEST_F(ActivitySelectScriptTest, MoreButtonOpensTheFeedbackFormThroughTheGateAndNothingMovesBehindIt) {
     SetRecords({4, 3, 0, 0, 0});
     Enter();
     Run("tap MoreButton");
+    EXPECT_FALSE(Log::Contains("would open https://tallytown.example/feedback"));
+    Run("swipe left");
+    Run("key back");
+    EXPECT_EQ(SceneManager::activeSceneName(), "activityselectscreen") << "the back key closed the gate only";
+    EXPECT_EQ(Carousel()->currentGameThumb, 0) << "no swipe behind the gate";
+    Run("tap MoreButton");
+    PassGate();
     EXPECT_TRUE(Log::Contains("would open https://tallytown.example/feedback"));
 }
 

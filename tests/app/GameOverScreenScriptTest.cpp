@@ -53,12 +53,15 @@ TEST_F(GameOverScreenScriptTest, HiddenUntilShownThenStarsAndScore) {
 
     const struct {
         int stars, score, shown;
-    } cases[] = {{0, 0, 0}, {3, 4, 3}, {5, 12, 5}, {9, 9, 5}, {-2, 0, 0}, {1, 1, 1}};
+        const char* title;
+    } cases[] = {{0, 0, 0, "Good try!"},  {3, 4, 3, "Well done!"}, {5, 12, 5, "Super!"}, {9, 9, 5, "Super!"},
+                 {-2, 0, 0, "Good try!"}, {1, 1, 1, "Good try!"},  {2, 2, 2, "Well done!"}, {4, 4, 4, "Well done!"}};
     for (const auto& c : cases) {
         Panel()->ShowGameoverscreen(c.stars, c.score);
         EXPECT_TRUE(Panel()->gameObject()->activeSelf());
         EXPECT_EQ(StarsShown(), c.shown) << c.stars;
         EXPECT_EQ(Panel()->scoreText->text, "Score : " + std::to_string(c.score));
+        EXPECT_EQ(Panel()->titleText->text, c.title) << c.stars;
         // An activity that hands the panel more than five stars has a fault the monkey reports.
         const auto broken = Invariants::Broken("gameovertest_plain");
         const bool reported = std::find(broken.begin(), broken.end(), "a game-over panel shows 0 to 5 stars: it was given " +
@@ -85,9 +88,17 @@ TEST_F(GameOverScreenScriptTest, ButtonsAreInertForThreeAndAHalfSeconds) {
     Run(std::string("tap ") + GameOverPanel::kBackName);
     Run(std::string("tap ") + GameOverPanel::kNextName);
     EXPECT_EQ(g_restarts + g_backs + g_nexts, 0);
+    // Meanwhile each button shows it is about to wake: its fill has grown part of the way.
+    ASSERT_EQ(Panel()->wakeFills.size(), 3u);
+    for (const Ref<GameObject>& fill : Panel()->wakeFills) {
+        EXPECT_TRUE(fill->activeSelf());
+        EXPECT_GT(fill->localScale().x, 0.2f);
+        EXPECT_LT(fill->localScale().x, 0.5f);
+    }
     Wait(2.3);  // the taps took 0.1 s: 3.4 s after showing
     EXPECT_FALSE(Panel()->restartButton->interactable);
     Wait(0.2);
+    for (const Ref<GameObject>& fill : Panel()->wakeFills) EXPECT_FALSE(fill->activeSelf()) << "awake: the fill goes";
     Run(std::string("tap ") + GameOverPanel::kRestartName);
     Run(std::string("tap ") + GameOverPanel::kBackName);
     Run(std::string("tap ") + GameOverPanel::kNextName);

@@ -1,4 +1,9 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "app/AdBannerController.h"
 #include "app/MenuManager.h"
@@ -120,27 +125,58 @@ TEST_F(MenuManagerTest, VoiceSwitchIsStoredShownAndSilencesTheGreeting) {
     EXPECT_EQ(VoiceIcon(), "ui/icon_voice_on");
 }
 
-TEST_F(MenuManagerTest, RatingWritesTheFlagOnceAndOpensTheStoreEveryTime) {
+TEST_F(MenuManagerTest, RatingOpensTheStoreOnlyThroughTheGateAndIsRecordedOnceItOpened) {
     Load("menuscreen");
     Run("tap RateButton");
+    EXPECT_TRUE(world().Find("GrownUpsGate"));
+    EXPECT_EQ(CountLines("would open https://tallytown.example/app"), 0) << "nothing opens at the first tap";
+    EXPECT_FALSE(Settings::HasKey("hasRated"));
+    Run("tap GateCloseButton");
+    EXPECT_FALSE(Settings::HasKey("hasRated")) << "an abandoned gate rates nothing";
+
     Run("tap RateButton");
+    PassGate();
+    Run("tap RateButton");
+    PassGate();
     EXPECT_EQ(Settings::GetInt("hasRated", 0), 1);
-    EXPECT_EQ(CountLines("Rate the Game Please"), 2);
+    EXPECT_EQ(CountLines("Rate the Game Please"), 3);
     EXPECT_EQ(CountLines("would open https://tallytown.example/app"), 2);
 }
 
-TEST_F(MenuManagerTest, InfoOpensThePrivacyPageAndLeavesThePanelsAlone) {
+TEST_F(MenuManagerTest, AStoreLinkThatIsRefusedIsNeverCountedAsRated) {
+    const auto dir = std::filesystem::temp_directory_path() / ("tt_menu_rate_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "settings.ini") << "storeLink=file:///etc/passwd\n";
+    Settings::Open(dir.string());
     Load("menuscreen");
-    Run("tap InfoButton");
-    EXPECT_TRUE(Log::Contains("would open https://tallytown.example/privacy"));
-    EXPECT_FALSE(world().FindAny("InfoPanel")->activeSelf());
-    EXPECT_FALSE(world().FindAny("DarkBG")->activeSelf());
+    Run("tap RateButton");
+    PassGate();
+    EXPECT_TRUE(Log::Contains("Grown-ups' gate passed"));
+    EXPECT_FALSE(Settings::HasKey("hasRated"));
+    Settings::Reset();
+    std::filesystem::remove_all(dir);
 }
 
-TEST_F(MenuManagerTest, BackKeyClosesTheInfoPanelThenQuits) {
+TEST_F(MenuManagerTest, InfoShowsTheGrownUpsPanelWithThePrivacyLinkBehindTheGate) {
     Load("menuscreen");
-    world().FindAny("DarkBG")->SetActive(true);
-    world().FindAny("InfoPanel")->SetActive(true);
+    Run("tap InfoButton");
+    EXPECT_TRUE(world().FindAny("InfoPanel")->activeSelf());
+    EXPECT_TRUE(world().FindAny("DarkBG")->activeSelf());
+    EXPECT_FALSE(Log::Contains("would open https://tallytown.example/privacy"));
+    Run("tap PrivacyButton");
+    EXPECT_FALSE(Log::Contains("would open https://tallytown.example/privacy"));
+    PassGate();
+    EXPECT_TRUE(Log::Contains("would open https://tallytown.example/privacy"));
+    EXPECT_TRUE(world().FindAny("InfoPanel")->activeSelf()) << "back on the panel after the gate";
+}
+
+TEST_F(MenuManagerTest, BackKeyClosesTheGateThenTheInfoPanelThenQuits) {
+    Load("menuscreen");
+    Run("tap InfoButton");
+    Run("tap PrivacyButton");
+    Run("key back");
+    EXPECT_FALSE(world().FindAny("GrownUpsGate")->activeSelf());
+    EXPECT_TRUE(world().FindAny("InfoPanel")->activeSelf()) << "one press closes one thing";
     Run("key back");
     EXPECT_FALSE(world().FindAny("InfoPanel")->activeSelf());
     EXPECT_FALSE(world().FindAny("DarkBG")->activeSelf());

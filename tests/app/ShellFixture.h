@@ -8,6 +8,7 @@
 #include "services/ads/AdService.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/Voice.h"
 #include "services/ads/RewardedVideoAd.h"
 #include "scenes/SceneRegistry.h"
 
@@ -25,12 +26,15 @@ protected:
         SoundManager::ResetForTests();
         AdService::ResetForTests();
         RewardedVideoAd::Instance().Reset();
+        Voice::Stop();
         RegisterAllScenes();
     }
     void TearDown() override {
         EngineFixture::TearDown();
         SoundManager::ResetForTests();
+        GameManager::ResetForTests();
         SceneManager::Reset();
+        Voice::Stop();
     }
 
     void Load(const std::string& scene) {
@@ -56,6 +60,13 @@ protected:
         return sm ? sm->bgmSource.get() : nullptr;
     }
     static std::string ClipName(const AudioSource* s) { return s && s->clip ? s->clip->Name() : std::string(); }
+    // As a grown-up does: holds the gate's button for its three seconds, then taps the number asked.
+    void PassGate() {
+        Run("press GateHoldButton");
+        Wait(3.1);
+        Run("release");
+        Run("tap GateAnswer");
+    }
     int CountLines(const std::string& line) const {
         int n = 0;
         for (const std::string& l : Log::Captured()) n += l == line;

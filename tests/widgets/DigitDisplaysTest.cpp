@@ -101,6 +101,27 @@ TEST_F(DigitDisplaysTest, ThreeDigitsStartAtZeroAndHideLeadingZeros) {
     }
 }
 
+TEST_F(DigitDisplaysTest, ThreeDigitsCanGatherInTheMiddleOfTheirPlaces) {
+    ThreeDigitNumber* n = Three();
+    n->centerDigits = true;
+    const float home[3] = {-0.7f, 0, 0.7f};
+    SpriteRenderer* places[3] = {n->hundredsDigit.get(), n->tensDigit.get(), n->onesDigit.get()};
+    for (int i = 0; i < 3; ++i) places[i]->gameObject()->SetLocalPosition({home[i], 0.2f, 0});
+    struct Case {
+        int num;
+        float tensX, onesX;
+    };
+    // A hidden place moves along with the shown ones.
+    const Case cases[] = {{7, -0.7f, 0}, {98, -0.35f, 0.35f}, {305, 0, 0.7f}, {40, -0.35f, 0.35f}, {1000, -0.35f, 0.35f},
+                          {0, -0.7f, 0}};
+    for (const Case& c : cases) {
+        n->SetNumber(c.num);
+        EXPECT_FLOAT_EQ(places[1]->gameObject()->localPosition().x, c.tensX) << c.num;
+        EXPECT_FLOAT_EQ(places[2]->gameObject()->localPosition().x, c.onesX) << c.num;
+        EXPECT_FLOAT_EQ(places[2]->gameObject()->localPosition().y, 0.2f) << c.num;
+    }
+}
+
 TEST_F(DigitDisplaysTest, NumbersOutsideTheRangeAreKeptButLeaveThePicture) {
     TwoDigitNumber* two = Two();
     ThreeDigitNumber* three = Three();

@@ -139,10 +139,6 @@ protected:
         return sum;
     }
     int Shown() { return wallet->priceDisplay->Value(); }
-    bool Active(const std::string& name) {
-        GameObject* go = world().FindAny(name);
-        return go && go->activeInHierarchy();
-    }
 
     WalletManager* wallet = nullptr;
 };

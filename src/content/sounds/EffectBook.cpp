@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <numbers>
 
+#include "content/sounds/Loudness.h"
 #include "platform/audio/synth/Biquad.h"
 #include "platform/audio/synth/DrumKit.h"
 #include "platform/audio/synth/Envelope.h"
@@ -42,17 +43,28 @@ double Glide(double t, double from, double to, double time) {
     return from * std::pow(to / from, std::min(1.0, t / time));
 }
 
-// One-shots get a hair of fade at both ends so they can never start or stop on a step.
-std::vector<float> Finish(SignalBuffer& b, float level) {
+// Decibels under the praise chime's loudness; a type of its own, so a level written as a peak
+// scale (0.8f) does not pass for one.
+struct Trim {
+    double db;
+};
+
+// One-shots get a hair of fade at both ends so they can never start or stop on a step. Each
+// sound is levelled by how loud it is heard.
+std::vector<float> Finish(SignalBuffer& b, Trim trim) {
     b.FadeIn(0.001);
     b.FadeOut(0.006);
-    b.ScaleToPeak(EffectBook::kPeak * level);
-    return b.Take();
+    const int rate = b.SampleRate();
+    std::vector<float> s = b.Take();
+    Loudness::Level(s, EffectBook::kLoudness + trim.db, EffectBook::kCeiling, false, rate);
+    return s;
 }
 
-std::vector<float> FinishLoop(SignalBuffer& b, float level) {
-    b.ScaleToPeak(EffectBook::kPeak * level);
-    return b.Take();
+std::vector<float> FinishLoop(SignalBuffer& b, Trim trim) {
+    const int rate = b.SampleRate();
+    std::vector<float> s = b.Take();
+    Loudness::Level(s, EffectBook::kLoudness + trim.db, EffectBook::kCeiling, true, rate);
+    return s;
 }
 
 struct Mode {
@@ -111,7 +123,7 @@ std::vector<float> EffectBook::Click() {
     Noise noise(3);
     Biquad air(Biquad::Type::HighPass, 2500, 0.7);
     b.Write(0.0, 0.01, [&](double t) { return air(noise.Next()) * Decay(t, 0.002) * 0.3f; });
-    return Finish(b, 0.8f);
+    return Finish(b, Trim{-8});
 }
 
 std::vector<float> EffectBook::ButtonPress() {
@@ -121,7 +133,7 @@ std::vector<float> EffectBook::ButtonPress() {
         return osc.Next(Glide(t, 520, 800, 0.05)) * Rise(t, 0.003) * Decay(t, 0.045) * Tail(t, 0.16, 0.02);
     });
     Strike(b, 0.0, 0.03, {{2400, 0.015, 0.25f}}, 1.0f);
-    return Finish(b, 0.85f);
+    return Finish(b, Trim{-6});
 }
 
 std::vector<float> EffectBook::Pop() {
@@ -134,7 +146,7 @@ std::vector<float> EffectBook::Pop() {
         const float body = bloop.Next(Glide(t, 750, 220, 0.07)) * Rise(t, 0.001) * Decay(t, 0.03);
         return burst + body;
     });
-    return Finish(b, 1.0f);
+    return Finish(b, Trim{-3});
 }
 
 std::vector<float> EffectBook::BowPull() {
@@ -152,32 +164,37 @@ std::vector<float> EffectBook::BowPull() {
     });
     Biquad soften(Biquad::Type::LowPass, 1500, 0.7);
     b.Process(soften, kFilterMemory);
-    return Finish(b, 0.8f);
+    return Finish(b, Trim{-7});
 }
 
 std::vector<float> EffectBook::ArrowRelease() {
     SignalBuffer b(0.45, Edges::Clip);
     Instrument::Make(Instrument::Kind::Pluck).Render(b, 0.0, 0.05, 196.0, 1.0f);
     Breeze(b, 0.02, 0.25, 0.6f, 1.2, 9, [](double u) { return 3000.0 * std::pow(700.0 / 3000.0, u); });
-    return Finish(b, 1.0f);
+    return Finish(b, Trim{-4});
 }
 
 std::vector<float> EffectBook::Correct() {
     SignalBuffer b(1.1, Edges::Clip);
     PlayNotes(b, 240, "C6/0.5 G6/2", Instrument::Kind::Glockenspiel, 1.0f);
     PlayNotes(b, 240, "C5/0.5 G5/2", Instrument::Kind::Marimba, 0.35f);
-    return Finish(b, 1.0f);
+    return Finish(b, Trim{0});
 }
 
 std::vector<float> EffectBook::Wrong() {
-    // A soft, low "uh-oh": two rounded notes falling a minor third, the second sagging a little.
-    SignalBuffer b(0.8, Edges::Clip);
-    const Envelope env(0.025, 0.1, 0.85, 0.12);
-    Tone(b, 0.0, 0.18, 261.6, 261.6, 0.18, env, 1.0f);
-    Tone(b, 0.26, 0.36, 220.0, 213.6, 0.36, env, 0.9f);
-    Biquad round(Biquad::Type::LowPass, 900, 0.7);
-    b.Process(round, kFilterMemory);
-    return Finish(b, 0.8f);
+    // A soft, short, low "boop": one rounded note that sags a little, well under the praise.
+    constexpr double kLength = 0.34;
+    SignalBuffer b(kLength, Edges::Clip);
+    Oscillator body(Wave::Sine);
+    Oscillator round(Wave::Sine);
+    b.Write(0.0, kLength, [&](double t) {
+        const double hz = Glide(t, 233.1, 196.0, 0.22);
+        const float env = Rise(t, 0.015) * Decay(t, 0.11) * Tail(t, kLength, 0.06);
+        return (body.Next(hz) + 0.18f * round.Next(2.0 * hz)) * env;
+    });
+    Biquad soft(Biquad::Type::LowPass, 700, 0.7);
+    b.Process(soft, kFilterMemory);
+    return Finish(b, Trim{-11});
 }
 
 std::vector<float> EffectBook::GameComplete() {
@@ -188,7 +205,7 @@ std::vector<float> EffectBook::GameComplete() {
     PlayNotes(b, 150, "r/3 C5+E5+G5/3", Instrument::Kind::Pluck, 0.35f);
     PlayNotes(b, 150, "C3/0.5 r/2.5 C3/3", Instrument::Kind::SoftBass, 0.5f);
     PlayNotes(b, 150, "r/4 G6/0.25 C7/0.25 E7/1", Instrument::Kind::Glockenspiel, 0.35f);
-    return Finish(b, 1.1f);
+    return Finish(b, Trim{0});
 }
 
 std::vector<float> EffectBook::CoinClink() {
@@ -201,7 +218,7 @@ std::vector<float> EffectBook::CoinClink() {
     clink(0.085, 2500, 0.7f);
     Biquad tame(Biquad::Type::LowPass, 7000, 0.7);
     b.Process(tame, kFilterMemory);
-    return Finish(b, 0.85f);
+    return Finish(b, Trim{-3});
 }
 
 std::vector<float> EffectBook::TrainWhistle() {
@@ -213,7 +230,7 @@ std::vector<float> EffectBook::TrainWhistle() {
     };
     toot(0.0, 0.22);
     toot(0.32, 0.75);
-    return Finish(b, 1.0f);
+    return Finish(b, Trim{-3});
 }
 
 std::vector<float> EffectBook::TrainEngine() {
@@ -235,14 +252,14 @@ std::vector<float> EffectBook::TrainEngine() {
     for (double at : {0.0, 0.1, 0.8, 0.9}) rails.Tick(b, at, 0.35f);
     Biquad soften(Biquad::Type::LowPass, 3000, 0.7);
     b.Process(soften, kFilterMemory);
-    return FinishLoop(b, 0.9f);
+    return FinishLoop(b, Trim{-9});
 }
 
 std::vector<float> EffectBook::StarCollect() {
     SignalBuffer b(1.3, Edges::Clip);
     PlayNotes(b, 300, "C6/0.5 E6/0.5 G6/0.5 C7/2", Instrument::Kind::Glockenspiel, 1.0f);
     PlayNotes(b, 300, "r/1.5 E7/0.5 G7/1", Instrument::Kind::Glockenspiel, 0.3f);
-    return Finish(b, 1.0f);
+    return Finish(b, Trim{-2});
 }
 
 std::vector<float> EffectBook::AppleDrop() {
@@ -255,7 +272,7 @@ std::vector<float> EffectBook::AppleDrop() {
     Noise noise(31);
     Biquad leaves(Biquad::Type::HighPass, 3000, 0.7);
     b.Write(0.0, 0.06, [&](double t) { return leaves(noise.Next()) * Decay(t, 0.015) * 0.15f; });
-    return Finish(b, 0.9f);
+    return Finish(b, Trim{-4});
 }
 
 std::vector<float> EffectBook::Jump() {
@@ -268,14 +285,14 @@ std::vector<float> EffectBook::Jump() {
         const float env = Rise(t, 0.004) * Decay(t, 0.12) * Tail(t, kLength, 0.03);
         return (sine.Next(hz) + 0.3f * triangle.Next(hz)) * env;
     });
-    return Finish(b, 0.9f);
+    return Finish(b, Trim{-4});
 }
 
 std::vector<float> EffectBook::Collect() {
     SignalBuffer b(0.9, Edges::Clip);
     PlayNotes(b, 360, "B5/0.5 E6/2", Instrument::Kind::Kalimba, 1.0f);
     PlayNotes(b, 360, "B6/0.5 E7/2", Instrument::Kind::Glockenspiel, 0.2f);
-    return Finish(b, 0.9f);
+    return Finish(b, Trim{-2});
 }
 
 std::vector<float> EffectBook::Door() {
@@ -285,7 +302,7 @@ std::vector<float> EffectBook::Door() {
     Biquad knock(Biquad::Type::LowPass, 600, 0.7);
     b.Write(0.0, 0.03, [&](double t) { return knock(noise.Next()) * Decay(t, 0.004) * 0.5f; });
     Strike(b, 0.16, 0.08, {{2300, 0.03, 1.0f}, {3400, 0.02, 0.5f}}, 0.4f);
-    return Finish(b, 0.85f);
+    return Finish(b, Trim{-4});
 }
 
 std::vector<float> EffectBook::CarEngine() {
@@ -302,7 +319,7 @@ std::vector<float> EffectBook::CarEngine() {
     });
     Biquad muffle(Biquad::Type::LowPass, 1200, 0.7);
     b.Process(muffle, kFilterMemory);
-    return FinishLoop(b, 0.85f);
+    return FinishLoop(b, Trim{-9});
 }
 
 // One puff of a toy engine, short enough to be started again every eighth of a second
@@ -319,14 +336,14 @@ std::vector<float> EffectBook::CarPutt() {
     });
     Biquad muffle(Biquad::Type::LowPass, 1100, 0.7);
     b.Process(muffle, kFilterMemory);
-    return Finish(b, 0.8f);
+    return Finish(b, Trim{-12});  // repeated while driving, so quieter alone
 }
 
 std::vector<float> EffectBook::Swoosh() {
     constexpr double kLength = 0.4;
     SignalBuffer b(kLength, Edges::Clip);
     Breeze(b, 0.0, kLength, 1.0f, 1.4, 61, [](double u) { return 500.0 * std::pow(5.0, std::sin(std::numbers::pi * u)); });
-    return Finish(b, 0.9f);
+    return Finish(b, Trim{-6});
 }
 
 std::vector<float> EffectBook::LockShake() {
@@ -338,7 +355,7 @@ std::vector<float> EffectBook::LockShake() {
         Strike(b, i * 0.075, 0.1, {{1750 * d, 0.05, 1.0f}, {2900 * d, 0.04, 0.5f}, {4300 * d, 0.025, 0.3f}}, kGain[i]);
         Strike(b, i * 0.075, 0.1, {{320, 0.06, 0.4f}}, kGain[i]);
     }
-    return Finish(b, 0.85f);
+    return Finish(b, Trim{-6});
 }
 
 namespace {

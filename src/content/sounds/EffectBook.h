@@ -6,10 +6,13 @@
 namespace tt {
 
 // The short sound effects, each drawn in code from the synth pieces. One-shots start and end on
-// silence; the two engine sounds are exact loop periods.
+// silence; the two engine sounds are exact loop periods. The praise chime sounds at kLoudness,
+// a common level for mobile audio; every other effect is set some decibels under it, and no
+// peak passes kCeiling, so the mixer's own limiter stays out of the way.
 class EffectBook {
 public:
-    static constexpr float kPeak = 0.25f;  // about -12 dBFS
+    static constexpr double kLoudness = -16.0;  // LUFS
+    static constexpr float kCeiling = 0.8f;     // about -2 dBFS
 
     struct Entry {
         std::string_view name;

@@ -1,6 +1,7 @@
 #include "content/sounds/SoundCatalog.h"
 
 #include "content/sounds/EffectBook.h"
+#include "content/sounds/Loudness.h"
 #include "content/sounds/TuneBook.h"
 #include "platform/audio/synth/TuneRenderer.h"
 
@@ -11,7 +12,11 @@ std::vector<SoundRecipe> SoundCatalog() {
     for (const EffectBook::Entry& e : EffectBook::All()) all.push_back({std::string(e.name), e.loops, e.make});
     for (const TuneBook::Entry& t : TuneBook::All()) {
         const TuneScore* score = &t.score;
-        all.push_back({std::string(t.name), true, [score] { return TuneRenderer::Render(*score); }});
+        all.push_back({std::string(t.name), true, [score] {
+            std::vector<float> s = TuneRenderer::Render(*score);
+            Loudness::Level(s, TuneBook::kLoudness, TuneBook::kCeiling, true);
+            return s;
+        }});
     }
     return all;
 }

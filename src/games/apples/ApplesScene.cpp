@@ -45,8 +45,7 @@ constexpr std::array<Vec3, 6> kClusterSpots{{{-4.3f, 3.55f, 0},
                                              {-4.3f, 1.05f, 0},
                                              {kTreeX, 0.85f, 0},
                                              {0.9f, 1.05f, 0}}};
-constexpr int kHintSpot = 4;  // every spot holds a cluster, so the hand always points at one
-constexpr Vec3 kHandPos{-1.0f, -0.35f, 0};
+constexpr Vec3 kHandPos{-1.0f, -0.35f, 0};  // beside the middle cluster of the lower row
 constexpr float kHandTilt = 20;
 
 constexpr float kGroundTop = -3.35f;

@@ -34,6 +34,7 @@
 #include "widgets/NumberScript.h"
 #include "widgets/ParticleEmitter2D.h"
 #include "widgets/ParticleLooks.h"
+#include "widgets/PointingHand.h"
 #include "widgets/RandomSpriteOnShow.h"
 #include "widgets/VerdictMark.h"
 
@@ -389,9 +390,16 @@ void BuildControls(Pieces& p) {
                                    {-115, 115}, {180, 180},
                                    Action::Bind(m, "ReleaseTheArrow", &ArrowGameManager::ReleaseTheArrow));
     m->ArrowShootButton = shoot->gameObject();
-    Image* hand = UI::Picture(p.canvas, "ReadyToShootText", "archery/tap_hand", UI::kBottomRight, {-215, 62}, {100, 100});
-    Loop(hand->gameObject(), "point", TweenKind::AnchoredPosition, {-195, 78, 0}, 0.45f);
-    m->ReadyToShootText = hand->gameObject();
+    // The fingertip rests near a button's middle, the hand over its lower part: on screen even
+    // for the buttons at the bottom edge.
+    Image* picture = UI::Picture(p.canvas, "ReadyToShootText", "archery/tap_hand", UI::kBottomLeft, {0, 0}, {100, 100});
+    GameObject* hand = picture->gameObject();
+    hand->SetLocalRotation(-35);
+    auto* pointer = hand->AddComponent<PointingHand>();
+    pointer->fingertip = {-6, 40};
+    pointer->offset = {6, 6};
+    pointer->bobTravel = {0, -18};
+    m->ReadyToShootText = hand;
 
     UI::IconButton(p.canvas, "BackButton", "ui/button_round", "ui/icon_back", UI::kTopRight, {-75, -70}, {110, 110},
                    Action::Bind(m, "GotoPreviousMenu", &ArrowGameManager::GotoPreviousMenu));

@@ -1,6 +1,7 @@
 #include "games/archery/ArrowGameManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/AdBannerController.h"
 #include "app/GameManager.h"
@@ -19,10 +20,12 @@
 #include "platform/input/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Routines.h"
+#include "platform/system/Settings.h"
 #include "platform/ui/Text.h"
 #include "platform/core/World.h"
 #include "widgets/DragWithMouse.h"
 #include "widgets/ParticleEmitter2D.h"
+#include "widgets/PointingHand.h"
 
 namespace tt {
 namespace {
@@ -33,6 +36,8 @@ constexpr float kArrowOnBowScale = 1.78f;
 constexpr int kScoreForKid = 3;
 // A breath between the last count and the verdict.
 constexpr float kVerdictPause = 0.5f;
+// World units the archer must have travelled to count as moved.
+constexpr float kMovedEnough = 0.05f;
 }  // namespace
 
 void ArrowGameManager::Awake() {
@@ -51,6 +56,8 @@ void ArrowGameManager::Start() {
     SetActive(ShootLine, false);
     SetActive(ArrowShootButton, false);
     isArrowPullingActive = true;
+    isFirstGame = !Settings::HasKey(kRecordKey);
+    if (ArrowPlayer) archerStartY_ = ArrowPlayer->gameObject()->position().y;
     SetTargetCount(false);
     for (int n = 1; n <= BalloonGeneratorScript::kSlotsPerRow; ++n) Speech::PrepareNumber(n);
 }
@@ -58,6 +65,7 @@ void ArrowGameManager::Start() {
 void ArrowGameManager::Update() {
     if (!isGameOver && Input::GetKeyDown(Key::Back)) GotoPreviousMenu();
     UpdateArrowShootInput();
+    ShowHint();
 }
 
 // --- rounds
@@ -114,8 +122,8 @@ void ArrowGameManager::OfferShot() {
     arrowReleaseCountDown = maxArrowDelayTime;
     SetActive(ShootLine, true);
     isArrowPullingActive = false;
-    SetActive(ReadyToShootText, true);
     SetActive(ArrowShootButton, true);
+    ShowHint();
 }
 
 void ArrowGameManager::ReleaseTheArrow() {
@@ -123,8 +131,8 @@ void ArrowGameManager::ReleaseTheArrow() {
     if (!arrowReadyToRelease || !activeArrow) return;
     if (ArrowPlayer) ArrowPlayer->isEnabled = false;
     SetMoveButtonsInteractable(false);
-    SetActive(ReadyToShootText, false);
     activeArrow->StartMoving();
+    ShowHint();
     if (ArrowPlayer) ArrowPlayer->ReleaseBow();
     SoundManager::PlaySFXRandomized(ArrowReleaseSFX);
     SetActive(ShootLine, false);
@@ -180,11 +188,12 @@ void ArrowGameManager::FinishRound() {
         arrowReadyToRelease = false;
         if (arrowHolder) arrowHolder->EnableInput();
         SetBowDragEnabled(false);
+        AutoReloadArrowAfterDelay(kAfterRoundSeconds);
     } else {
+        // No next arrow: a new round must not start behind the game-over panel.
         Log::Line("Show Game Over");
         ShowGameOverAfterDelay(kAfterRoundSeconds);
     }
-    AutoReloadArrowAfterDelay(kAfterRoundSeconds);
 }
 
 void ArrowGameManager::AutoReloadArrowAfterDelay(float delay) {
@@ -251,6 +260,31 @@ void ArrowGameManager::SetBowDragEnabled(bool on) {
 
 void ArrowGameManager::SetActive(const Ref<GameObject>& go, bool on) {
     if (go) go->SetActive(on);
+}
+
+// The shot once it is offered; in a first game, before the archer has moved, the up and down
+// buttons while he aims; nothing while the board is out, the arrow flies or the game is over.
+void ArrowGameManager::ShowHint() {
+    if (ArrowPlayer && std::fabs(ArrowPlayer->gameObject()->position().y - archerStartY_) > kMovedEnough)
+        archerHasMoved_ = true;
+    GameObject* shoot = ArrowShootButton.get();
+    const bool shotOffered = !isGameOver && arrowReadyToRelease && shoot && shoot->activeInHierarchy();
+    PointingHand* hand = ReadyToShootText ? ReadyToShootText->GetComponent<PointingHand>() : nullptr;
+    if (!hand) {
+        SetActive(ReadyToShootText, shotOffered);
+        return;
+    }
+    if (shotOffered)
+        hand->PointAt(shoot);
+    else if (Aiming() && PlayerUpBtn && PlayerDownBtn)
+        hand->PointAt({PlayerUpBtn->gameObject(), PlayerDownBtn->gameObject()});
+    else
+        hand->Hide();
+}
+
+bool ArrowGameManager::Aiming() const {
+    return isFirstGame && !archerHasMoved_ && !isGameOver && !isTargetCountShowing && activeArrow &&
+           !activeArrow->IsLeftBow() && ArrowPlayer && ArrowPlayer->isEnabled;
 }
 
 void ArrowGameManager::ShowInfo(bool on, const char* caption) {

@@ -17,7 +17,7 @@ class Text;
 
 // Runs the archery rounds: shows and says a target, lets the archer draw by himself, offers the
 // shot, counts the bursts aloud, judges them, reloads, and ends the game with one star per
-// correct round.
+// correct round. A pointing hand (on ReadyToShootText) shows the next thing to touch.
 class ArrowGameManager : public Component {
     TT_COMPONENT(ArrowGameManager)
 public:
@@ -59,6 +59,9 @@ public:
     Ref<Button> PlayerUpBtn;
     Ref<Button> PlayerDownBtn;
     bool isArrowPullingActive = false;
+    // A child's first game (no record yet): the hand also shows the up and down buttons
+    // until the archer has moved once.
+    bool isFirstGame = false;
 
     void Awake() override;
     void Start() override;
@@ -91,6 +94,11 @@ private:
     void SetBowDragEnabled(bool on);
     static void SetActive(const Ref<GameObject>& go, bool on);
     void ShowInfo(bool on, const char* caption = nullptr);
+    void ShowHint();
+    bool Aiming() const;
+
+    float archerStartY_ = 0;
+    bool archerHasMoved_ = false;
 };
 
 }  // namespace tt

@@ -13,6 +13,7 @@
 #include "platform/automation/SceneDump.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Screen.h"
+#include "platform/system/ExternalLinks.h"
 #include "platform/system/Settings.h"
 #include "platform/core/World.h"
 
@@ -173,6 +174,10 @@ Automation::Result Automation::DoExpect(const ScriptCommand& c) {
     if (what == "speech") {
         const std::string now = SceneDump::Speech();
         return now == c.args[1] ? Ok() : Fail("expected speech \"" + c.args[1] + "\", heard \"" + now + "\"");
+    }
+    if (what == "link") {
+        const std::string& last = ExternalLinks::LastOpened();
+        return last == c.args[1] ? Ok() : Fail("expected link \"" + c.args[1] + "\" last opened, saw \"" + last + "\"");
     }
     if (what == "setting") {
         std::string seen = Settings::HasKey(c.args[1]) ? std::to_string(Settings::GetInt(c.args[1], 0)) : "(unset)";

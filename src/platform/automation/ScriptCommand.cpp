@@ -17,7 +17,7 @@ const char* ScriptCommand::Usage() {
     return "wait SECONDS | tap NAME | press NAME | release | drag NAME to NAME [over SECONDS] | "
            "tap-world X Y | tap-screen X Y | key back|space|left|right | swipe left|right | "
            "screenshot FILE | dump | expect scene NAME | expect active NAME | expect inactive NAME | "
-           "expect text NAME \"TEXT\" | expect setting KEY VALUE | expect speech \"TEXT\" | quit";
+           "expect text NAME \"TEXT\" | expect setting KEY VALUE | expect speech \"TEXT\" | expect link \"URL\" | quit";
 }
 
 std::vector<std::string> ScriptCommand::Tokenize(const std::string& text, std::string& error) {
@@ -133,10 +133,10 @@ std::optional<ScriptCommand> ScriptCommand::Parse(const std::string& text, std::
             if (!want(3, ("expect " + what + " NAME").c_str())) return std::nullopt;
         } else if (what == "text" || what == "setting") {
             if (!want(4, what == "text" ? "expect text NAME \"TEXT\"" : "expect setting KEY VALUE")) return std::nullopt;
-        } else if (what == "speech") {
-            if (!want(3, "expect speech \"TEXT\"")) return std::nullopt;
+        } else if (what == "speech" || what == "link") {
+            if (!want(3, what == "speech" ? "expect speech \"TEXT\"" : "expect link \"URL\"")) return std::nullopt;
         } else {
-            return error = "expected `expect scene|active|inactive|text|setting|speech ...`", std::nullopt;
+            return error = "expected `expect scene|active|inactive|text|setting|speech|link ...`", std::nullopt;
         }
         c.args.assign(t.begin() + 1, t.end());
     } else {

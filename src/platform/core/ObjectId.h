@@ -17,6 +17,9 @@ struct ObjectId {
 template <>
 struct std::hash<tt::ObjectId> {
     size_t operator()(const tt::ObjectId& id) const noexcept {
-        return (static_cast<size_t>(id.generation) << 32) ^ id.index;
+        // Both halves in 64 bits, folded: where size_t has 32 bits (the browser build) a shift
+        // by 32 would be undefined.
+        const uint64_t both = (static_cast<uint64_t>(id.generation) << 32) | id.index;
+        return static_cast<size_t>(both ^ (both >> 32));
     }
 };

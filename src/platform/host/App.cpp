@@ -81,7 +81,11 @@ int App::Run(const Options& options, const Hooks& hooks) {
         else if (options.control)
             rc = RunControl(engine);
         else
+#ifdef __EMSCRIPTEN__
+            rc = RunBrowser(engine);
+#else
             rc = RunLoop(engine, options, me);
+#endif
     }
     Log::Close();
     return rc;

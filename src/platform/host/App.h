@@ -35,6 +35,7 @@ private:
     static int RunScript(Engine& engine, const std::vector<ScriptCommand>& commands, const std::string& path);
     static int RunControl(Engine& engine);
     static int RunLoop(Engine& engine, const Options& options, const char* me);
+    static int RunBrowser(Engine& engine);  // the browser build's loop (AppBrowser.cpp)
     static int RunMonkey(const Options& options, const Hooks& hooks);
     static std::string DefaultDataDir(const ProductInfo& product);
 };

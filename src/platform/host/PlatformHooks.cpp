@@ -19,8 +19,13 @@ void InstallPlatformSystems(Engine& engine, const Options& options) {
     engine.AddSystem(std::make_unique<UIPointerSystem>());
     engine.AddSystem(std::make_unique<TweenSystem>());
     engine.AddSystem(std::make_unique<AnimationSystem>());
-    // Headless runs prepare lines in step with game time, so scripts hear them deterministically.
+    // Headless runs prepare lines in step with game time, so scripts hear them deterministically;
+    // the browser build has no threads, and prepares them the same way.
+#ifdef __EMSCRIPTEN__
+    const auto voice = Voice::Preparation::Inline;
+#else
     const auto voice = options.headless ? Voice::Preparation::Inline : Voice::Preparation::Worker;
+#endif
     engine.AddSystem(std::make_unique<AudioSystem>(options.headless || options.mute, voice));
     engine.AddSystem(std::make_unique<PhysicsWorld>());
     SceneDump::SetSpeechSource([] { return Voice::Speaking(); });

@@ -15,6 +15,13 @@ RasterQueue::~RasterQueue() {
 }
 
 void RasterQueue::Submit(const Key& key, Work work) {
+    if (!threaded_) {
+        if (!known_.insert(key).second) return;
+        Done d{key, work(), {}};
+        if (!d.surface) d.error = IMG_GetError();
+        done_.push_back(std::move(d));
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (!known_.insert(key).second) return;

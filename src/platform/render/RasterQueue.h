@@ -14,14 +14,23 @@
 namespace tt {
 
 // Rasterises sprites on a worker thread, so a window never waits for a sprite it can
-// already show at another size. Results are picked up on the main thread.
+// already show at another size. Results are picked up on the main thread. Without threads
+// (the browser build) the work is done inside Submit, and the results wait the same way.
 class RasterQueue {
 public:
+#ifdef __EMSCRIPTEN__
+    static constexpr bool kThreaded = false;
+#else
+    static constexpr bool kThreaded = true;
+#endif
+
     struct Key {
         std::string sprite;
         int bucket = 0;
         bool grey = false;
-        auto operator<=>(const Key&) const = default;
+        // Spelt out: the browser build's C++ library has no <=> for strings.
+        bool operator<(const Key& o) const { return std::tie(sprite, bucket, grey) < std::tie(o.sprite, o.bucket, o.grey); }
+        bool operator==(const Key&) const = default;
     };
     struct Done {
         Key key;
@@ -30,7 +39,7 @@ public:
     };
     using Work = std::function<SDL_Surface*()>;
 
-    RasterQueue() = default;
+    explicit RasterQueue(bool threaded = kThreaded) : threaded_(threaded) {}
     ~RasterQueue();
     RasterQueue(const RasterQueue&) = delete;
     RasterQueue& operator=(const RasterQueue&) = delete;
@@ -50,6 +59,7 @@ private:
     std::deque<std::pair<Key, Work>> waiting_;
     std::vector<Done> done_;
     std::set<Key> known_;  // waiting, in hand or finished and not yet taken
+    bool threaded_;
     bool working_ = false, stop_ = false;
     std::thread thread_;
 };

@@ -13,6 +13,7 @@ ReshapeCache::~ReshapeCache() { Clear(); }
 void ReshapeCache::Clear() {
     for (Entry& e : entries_) SDL_DestroyTexture(e.texture);
     entries_.clear();
+    bytes_ = 0;
 }
 
 void ReshapeCache::BeginFrame() {
@@ -20,6 +21,7 @@ void ReshapeCache::BeginFrame() {
     std::erase_if(entries_, [&](const Entry& e) {
         if (e.lastUsed + 1 >= frame_) return false;
         SDL_DestroyTexture(e.texture);
+        bytes_ -= static_cast<size_t>(e.width) * static_cast<size_t>(e.height) * 4;
         return true;
     });
 }
@@ -51,6 +53,9 @@ bool ReshapeCache::Replace(RenderItem& item, uint64_t serial) {
 
 ReshapeCache::Entry* ReshapeCache::Make(const Key& key, const RenderItem& item) {
     const int w = item.box.w(), h = item.box.h();
+    // Past the budget a sprite is reshaped by SDL as it is drawn: slower, never wrong.
+    const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    if (bytes_ + bytes > kMaxBytes) return nullptr;
     SDL_Texture* t = Target(w, h);
     if (!t) return nullptr;
     if (!Draw(t, item)) {
@@ -58,6 +63,7 @@ ReshapeCache::Entry* ReshapeCache::Make(const Key& key, const RenderItem& item) 
         return nullptr;
     }
     entries_.push_back({key, w, h, t, frame_});
+    bytes_ += bytes;
     return &entries_.back();
 }
 

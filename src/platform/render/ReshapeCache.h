@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace tt {
 // once a frame is drawn without it.
 class ReshapeCache {
 public:
+    static constexpr size_t kMaxBytes = size_t{8} << 20;  // about two whole 1280 x 720 frames
     static constexpr int kMaxSide = 4096;  // bigger boxes are drawn directly
 
     explicit ReshapeCache(SDL_Renderer* renderer);
@@ -52,6 +54,7 @@ private:
     SDL_Renderer* renderer_;
     std::vector<Entry> entries_;
     uint64_t frame_ = 0;
+    size_t bytes_ = 0;
 };
 
 }  // namespace tt

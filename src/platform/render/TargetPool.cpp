@@ -8,6 +8,11 @@ namespace tt {
 namespace {
 constexpr uint64_t kKeepFrames = 120;
 constexpr size_t kMaxTargets = 16;
+// About three whole 1280 x 720 frames: a zoom or a scroll changes the region sizes every frame,
+// and without a limit the pool would keep a screen's worth of pixels for each of them.
+constexpr size_t kMaxBytes = size_t{12} << 20;
+
+size_t BytesOf(int width, int height) { return static_cast<size_t>(width) * static_cast<size_t>(height) * 4; }
 
 // One side of Fit: [lo, hi) grown to `size`, moved back inside [min, max) where it pokes out.
 void FitSide(int& lo, int& hi, int min, int max) {
@@ -43,7 +48,13 @@ SDL_Texture* TargetPool::Get(int width, int height) {
             e.lastUsed = frame_;
             return e.texture;
         }
-    if (entries_.size() >= kMaxTargets) {
+    // A target is drawn and copied out before the next is asked for, so any may go.
+    auto full = [&] {
+        size_t bytes = BytesOf(width, height);
+        for (const Entry& e : entries_) bytes += BytesOf(e.width, e.height);
+        return entries_.size() >= kMaxTargets || bytes > kMaxBytes;
+    };
+    while (!entries_.empty() && full()) {
         auto oldest = std::min_element(entries_.begin(), entries_.end(),
                                        [](const Entry& a, const Entry& b) { return a.lastUsed < b.lastUsed; });
         Drop(static_cast<size_t>(oldest - entries_.begin()));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 struct SDL_Renderer;
@@ -26,7 +27,12 @@ public:
         int outlinePixels = 0;
         int wrapPixels = 0;  // 0: only "\n" breaks lines
         Align align = Align::Center;
-        auto operator<=>(const Request&) const = default;
+        // Spelt out: the browser build's C++ library has no <=> for strings.
+        bool operator<(const Request& o) const {
+            return std::tie(text, pixelSize, bold, rgb, outlineRgb, outlinePixels, wrapPixels, align) <
+                   std::tie(o.text, o.pixelSize, o.bold, o.rgb, o.outlineRgb, o.outlinePixels, o.wrapPixels, o.align);
+        }
+        bool operator==(const Request&) const = default;
     };
     struct Label {
         SDL_Texture* texture = nullptr;  // null when there is nothing to draw

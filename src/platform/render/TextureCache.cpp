@@ -327,7 +327,8 @@ void TextureCache::RasteriseAll(std::vector<Job>& jobs) {
         for (size_t i; (i = next++) < jobs.size();)
             if (jobs[i].entry->svg) make(jobs[i]);
     };
-    size_t workers = std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
+    const unsigned cores = RasterQueue::kThreaded ? std::max(1u, std::thread::hardware_concurrency()) : 1;
+    size_t workers = std::min<size_t>(jobs.size(), cores);
     std::vector<std::thread> threads;
     for (size_t i = 1; i < workers; ++i)
         threads.emplace_back([&] {

@@ -32,12 +32,14 @@ bool ExternalLinks::Open(const std::string& url) {
     }
     if (!CanLaunch()) {
         Log::Line("would open " + url);
+        s_last = url;
         return true;
     }
     if (SDL_OpenURL(url.c_str()) != 0) {
         Log::Warning("could not open " + url + ": " + SDL_GetError());
         return false;
     }
+    s_last = url;
     return true;
 }
 

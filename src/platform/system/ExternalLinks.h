@@ -18,8 +18,14 @@ public:
     static bool CanLaunch();
     static void ForceLaunch(std::optional<bool> allowed) { s_forced = allowed; }
 
+    // The address last handed over (or logged) in this process, "" before any: what a script
+    // checks with `expect link`.
+    static const std::string& LastOpened() { return s_last; }
+    static void ResetForTests() { s_last.clear(); }
+
 private:
     static inline std::optional<bool> s_forced;
+    static inline std::string s_last;
 };
 
 }  // namespace tt

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/system/BrowserStorage.h"
 
 namespace tt {
 namespace {
@@ -235,8 +236,10 @@ bool Settings::Save() {
     if (!ok) {
         Log::Warning("could not save settings to " + target + ": " + std::strerror(errno));
         std::remove(temp.c_str());
+        return false;
     }
-    return ok;
+    BrowserStorage::Persist();
+    return true;
 }
 
 }  // namespace tt

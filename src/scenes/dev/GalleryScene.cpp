@@ -28,6 +28,12 @@ constexpr Color kFrame = Color::Rgb(0x9d96ac);
 constexpr float kBarHeight = 100;
 constexpr Vec2 kWidgetArea{16, 9};  // world units the widget corner is laid out for
 
+// A font size at which a one-line name fits `width`: Andika's letters average about half an em.
+float FittingSize(const std::string& name, float width, float largest) {
+    constexpr float kEmPerLetter = 0.56f;
+    return std::min(largest, width / (kEmPerLetter * static_cast<float>(std::max<size_t>(1, name.size()))));
+}
+
 std::string ObjectName(const std::string& prefix, std::string name) {
     std::replace(name.begin(), name.end(), '/', '_');  // a '/' would read as a path
     return prefix + name;
@@ -139,8 +145,9 @@ float GalleryScene::BuildSpriteCells(GameObject* content, float width) {
         art->sprite = name;
         art->preserveAspect = true;
         art->raycastTarget = false;
-        AddText(Box(cell, "Name", {0.5f, 0}, {0.5f, 0}, {0, 4}, {cellW - 4, 40}),
-                name.substr(slash == std::string::npos ? 0 : slash + 1), 16);
+        const std::string shortName = name.substr(slash == std::string::npos ? 0 : slash + 1);
+        AddText(Box(cell, "Name", {0.5f, 0}, {0.5f, 0}, {0, 4}, {cellW - 4, 40}), shortName,
+                FittingSize(shortName, cellW - 16, 16));
         if (++column == columns) endRow();
     }
     endRow();
@@ -201,7 +208,7 @@ GameObject* GalleryScene::BuildSoundsPage(GameObject* canvas, GalleryController*
             Action::Bind(controller, "PlaySound(" + names[i] + ")", &GalleryController::PlaySound, names[i]));
         GameObject* label = Box(go, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, cell);
         label->GetComponent<RectTransform>()->Stretch();
-        AddText(label, names[i], 23);
+        AddText(label, names[i], FittingSize(names[i], cell.x - 24, 23));
         controller->sounds.push_back({names[i], image});
     }
     controller->nowPlaying = AddText(Box(page, "NowPlaying", {0.5f, 0}, {0.5f, 0.5f}, {-140, 80}, {760, 70}),

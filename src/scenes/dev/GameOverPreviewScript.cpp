@@ -2,10 +2,13 @@
 
 #include "app/GameManager.h"
 #include "app/GameOverScreenScript.h"
+#include "platform/system/Settings.h"
 
 namespace tt {
 
+// A "previewStars" setting picks the result to look at.
 void GameOverPreviewScript::Start() {
+    numstars = score = Settings::GetInt(kStarsSetting, numstars);
     if (GameOverScreenScript* p = panel.get()) p->ShowGameoverscreen(numstars, score);
 }
 

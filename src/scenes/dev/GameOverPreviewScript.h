@@ -11,6 +11,8 @@ class GameOverScreenScript;
 class GameOverPreviewScript : public Component {
     TT_COMPONENT(GameOverPreviewScript)
 public:
+    static constexpr const char* kStarsSetting = "previewStars";
+
     Ref<GameOverScreenScript> panel;
     int numstars = 4;
     int score = 4;

@@ -73,6 +73,7 @@ Displays BuildDisplays(GameObject* root) {
     pair->numberSprites = DigitSprites::Standard();
     pair->leftDigit = Digit(two, "Tens", -kDigitWidth / 2);
     pair->rightDigit = Digit(two, "Ones", kDigitWidth / 2);
+    pair->centerSingleDigit = true;
     pair->SetNumber(7);
 
     GameObject* three = Plate(root, "KidJumpsNumber", 4.8f);
@@ -81,6 +82,7 @@ Displays BuildDisplays(GameObject* root) {
     triple->hundredsDigit = Digit(three, "Hundreds", -kDigitWidth);
     triple->tensDigit = Digit(three, "Tens", 0);
     triple->onesDigit = Digit(three, "Ones", kDigitWidth);
+    triple->centerDigits = true;
     // It shows 0 when it wakes; the corner's own number goes in after that.
     Routines::NextFrame(triple, [triple] { triple->SetNumber(98); });
     return {single, pair, triple};
@@ -96,7 +98,8 @@ void ShrinkMotion(ParticleEmitter2D* e, float k) {
 }
 
 void BuildSky(GameObject* root) {
-    GameObject* sun = UiFactory::WorldSprite("WinkingSun", "menu/sun_no_eyes", {-6.3f, 2.6f, 0}, 1, "Far", 0, root);
+    // Low enough to leave the top-left corner to a caption over the corner.
+    GameObject* sun = UiFactory::WorldSprite("WinkingSun", "menu/sun_no_eyes", {-6.1f, 1.9f, 0}, 1, "Far", 0, root);
     for (float side : {-1.f, 1.f}) {
         GameObject* eye = UiFactory::WorldSprite(side < 0 ? "LeftEye" : "RightEye", "widgets/eye_open", {0.32f * side, 0.10f, 0}, 1, "Far", 1, sun);
         eye->GetComponent<SpriteRenderer>()->size = {0.3f, 0.3f};
@@ -110,8 +113,9 @@ void BuildSky(GameObject* root) {
         Vec3 at;
         Vec2 speed;
     };
-    const Cloud clouds[] = {{"Cloud1", "widgets/cloud_1", {-1.5f, 3.75f, 0}, {-0.55f, -0.4f}},
-                            {"Cloud2", "widgets/cloud_2", {6.5f, 3.35f, 0}, {-0.35f, -0.25f}}};
+    // Their tops stay under the corner's top edge.
+    const Cloud clouds[] = {{"Cloud1", "widgets/cloud_1", {-1.5f, 3.45f, 0}, {-0.55f, -0.4f}},
+                            {"Cloud2", "widgets/cloud_2", {6.5f, 3.3f, 0}, {-0.35f, -0.25f}}};
     const float k = Shrink(root);
     for (const Cloud& c : clouds) {
         auto* drift = UiFactory::WorldSprite(c.name, c.sprite, c.at, 1, "Far", 2, root)->AddComponent<MoveResetScript>();

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "app/ShellFixture.h"
 #include "app/GameManager.h"
 #include "audio/SoundManager.h"
 #include "content/speech/SpokenLines.h"
@@ -18,22 +18,8 @@
 namespace tt::test {
 
 // The real apple jump scene, headless, with fresh navigation and sound state.
-class AppleJumpFixture : public EngineFixture {
+class AppleJumpFixture : public ShellFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        GameManager::ResetForTests();
-        SoundManager::ResetForTests();
-        Voice::Stop();
-        RegisterAllScenes();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        SoundManager::ResetForTests();
-        GameManager::ResetForTests();
-        Voice::Stop();
-    }
-
     AppleJumpGameManager* LoadAppleJump() {
         SceneManager::LoadNow("applejump");
         Frames(1);
@@ -42,10 +28,6 @@ protected:
     AppleJumpGameManager* Manager() { return world().FindObjectOfType<AppleJumpGameManager>(); }
     PlatformerPlayerScript* Hero() { return Manager()->player.get(); }
     GameObject* Object(const std::string& name) { return world().FindAny(name); }
-    bool Active(const std::string& name) {
-        GameObject* go = Object(name);
-        return go && go->activeInHierarchy();
-    }
     AppleLevelManager* Level(int i) { return Manager()->levelArray.at(static_cast<size_t>(i)).get(); }
     // The apples of a level that are out in the meadow, collected or not.
     std::vector<GameObject*> ShownApples(int level) {
@@ -71,14 +53,6 @@ protected:
     // A tap anywhere: the whole screen is the jump button.
     void TapScreen() { Run("tap-screen 900 500"); }
 
-    // Steps frames until `done` holds; false if it did not within `seconds`.
-    bool WaitUntil(const std::function<bool()>& done, double seconds) {
-        for (long i = 0; i < static_cast<long>(seconds * 60); ++i) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
 };
 
 }  // namespace tt::test

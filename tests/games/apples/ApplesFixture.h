@@ -47,22 +47,6 @@ protected:
         return n;
     }
 
-    std::string TextOf(const std::string& name) {
-        GameObject* go = world().FindAny(name);
-        Text* t = go ? go->GetComponent<Text>() : nullptr;
-        return t ? t->text : "";
-    }
-    bool Active(const std::string& name) {
-        GameObject* go = world().FindAny(name);
-        return go && go->activeInHierarchy();
-    }
-    bool WaitUntil(const std::function<bool()>& done, double seconds) {
-        for (long i = 0; i < static_cast<long>(seconds * 60); ++i) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
     void TapCluster(int count) { Run("tap AppleCluster" + std::to_string(count)); }
 
     // Sizes from `sizes` that add up to `target` exactly, fewest first; empty if none do.

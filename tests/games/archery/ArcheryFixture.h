@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "EngineFixture.h"
+#include "app/ShellFixture.h"
 #include "app/GameManager.h"
 #include "audio/SoundManager.h"
 #include "games/archery/ArrowGameManager.h"
@@ -14,20 +14,8 @@
 namespace tt::test {
 
 // The real archery scene, headless, with fresh navigation and sound state.
-class ArcheryFixture : public EngineFixture {
+class ArcheryFixture : public ShellFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        GameManager::ResetForTests();
-        SoundManager::ResetForTests();
-        RegisterAllScenes();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        SoundManager::ResetForTests();
-        GameManager::ResetForTests();
-    }
-
     ArrowGameManager* LoadArchery() {
         SceneManager::LoadNow("archery");
         Frames(1);
@@ -36,18 +24,6 @@ protected:
     ArrowGameManager* Manager() { return world().FindObjectOfType<ArrowGameManager>(); }
     BalloonGeneratorScript* Generator() { return world().FindObjectOfType<BalloonGeneratorScript>(); }
 
-    // Steps frames until `done` holds; false if it did not within `seconds`.
-    bool WaitUntil(const std::function<bool()>& done, double seconds) {
-        for (long i = 0; i < static_cast<long>(seconds * 60); ++i) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
-    bool Active(const std::string& name) {
-        GameObject* go = world().FindAny(name);
-        return go && go->activeInHierarchy();
-    }
     // Whole balloons left in each row (index into the generator's rows), counted by height
     // as a child would.
     std::map<int, int> BalloonsPerRow() {

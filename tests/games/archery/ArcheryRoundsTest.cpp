@@ -15,6 +15,7 @@
 #include "platform/core/GameTime.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "widgets/PointingHand.h"
 
 namespace tt::test {
 namespace {
@@ -170,6 +171,34 @@ TEST_F(ArcheryRoundsTest, LastLevelKeepsTheOldTargetAndField) {
     EXPECT_TRUE(WaitForShot()) << "the round runs on";
 }
 
+TEST_F(ArcheryRoundsTest, TheHandShowsTheMoveButtonsInAFirstGameUntilTheArcherMovesThenTheShot) {
+    for (bool firstGame : {true, false}) {
+        SCOPED_TRACE(firstGame ? "first game" : "a record is stored");
+        Settings::Reset();
+        if (!firstGame) Settings::SetInt("numstars0", 0);
+        m = LoadArchery();
+        auto* hand = world().FindAny("ReadyToShootText")->GetComponent<PointingHand>();
+        ASSERT_NE(hand, nullptr);
+        ASSERT_TRUE(WaitUntil([&] { return !m->isTargetCountShowing; }, 5));
+        std::set<std::string> shown;
+        for (int i = 0; i < 150; ++i, Frames(1))
+            if (hand->IsPointing()) shown.insert(hand->Target()->name);
+        const std::set<std::string> moveButtons{"UpButton", "DownButton"};
+        EXPECT_EQ(shown, firstGame ? moveButtons : std::set<std::string>());
+
+        Run("press UpButton");
+        Wait(0.3);
+        Run("release");
+        EXPECT_FALSE(hand->IsPointing()) << "moved: nothing to show until the shot";
+        ASSERT_TRUE(WaitForShot());
+        Frames(1);
+        ASSERT_TRUE(hand->IsPointing());
+        EXPECT_EQ(hand->Target()->name, "ShootButton");
+        Run("tap ShootButton");
+        EXPECT_FALSE(hand->IsPointing());
+    }
+}
+
 TEST_F(ArcheryRoundsTest, BackKeyLeavesDuringPlay) {
     Wait(2);
     Run("key back");
@@ -202,6 +231,22 @@ TEST_F(ArcheryGameEndTest, StarsAreTheCorrectRoundsAndTheRecordFollowsTheCommonR
         for (int i = 0; i < 5; ++i) EXPECT_EQ(Active("GameOverStar" + std::to_string(i)), i < 3);
         EXPECT_EQ(Settings::GetInt("numstars0", -1), c.expected);
     }
+}
+
+TEST_F(ArcheryGameEndTest, NoNewRoundStartsBehindThePanel) {
+    for (int r = 0; r < 4; ++r) PlayRound(true);
+    ASSERT_TRUE(WaitForShot());
+    Run("tap ShootButton");  // the last arrow really flies out
+    ASSERT_TRUE(WaitUntil([&] { return m->numRounds == 5; }, 4));
+    const int spares = m->numArrowsRemaining;
+    ASSERT_TRUE(WaitUntil([&] { return m->isGameOver; }, 4));
+    Wait(2);
+    EXPECT_EQ(m->numRounds, 5);
+    EXPECT_EQ(m->activeArrow.get(), nullptr) << "no arrow on the bow";
+    EXPECT_EQ(m->numArrowsRemaining, spares);
+    EXPECT_FALSE(m->isTargetCountShowing);
+    EXPECT_FALSE(m->ArrowPlayer->isEnabled);
+    for (const char* hidden : {"ShootButton", "ShootLine", "ReadyToShootText"}) EXPECT_FALSE(Active(hidden)) << hidden;
 }
 
 TEST_F(ArcheryGameEndTest, MoreRoundsThanStarsStillRecordAtMostFive) {

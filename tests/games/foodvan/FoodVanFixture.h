@@ -37,21 +37,10 @@ protected:
         return m;
     }
 
-    bool WaitUntil(const std::function<bool()>& done, double seconds) {
-        for (long i = 0; i < static_cast<long>(seconds * 60); ++i) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
     int EffectsOf(const std::string& clip) const {
         int n = 0;
         for (AudioSource* s : Effects()) n += ClipName(s) == clip;
         return n;
-    }
-    bool Active(const std::string& name) {
-        GameObject* go = world().FindAny(name);
-        return go && go->activeInHierarchy();
     }
     FoodItemScript* Dish(int i) { return items->foodItems[i].get(); }
     int Price(int i) { return Dish(i)->GetPrice(); }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "app/ShellFixture.h"
 #include "app/GameManager.h"
 #include "audio/SoundManager.h"
 #include "games/trains/TrafficPost.h"
@@ -22,21 +22,8 @@ namespace tt::test {
 
 // The real train scene, headless, with fresh navigation and sound state, and the moves of a
 // child: press on a wagon, carry it along a path, let go; press a go button.
-class TrainsFixture : public EngineFixture {
+class TrainsFixture : public ShellFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        GameManager::ResetForTests();
-        SoundManager::ResetForTests();
-        RegisterAllScenes();
-        Voice::Stop();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        SoundManager::ResetForTests();
-        GameManager::ResetForTests();
-    }
-
     TrainCountManager* LoadTrains() {
         SceneManager::LoadNow("trains");
         Frames(1);
@@ -48,17 +35,6 @@ protected:
     int Wagons(int i) { return Train(i)->GetNumberOfWagons(); }
     int Target(int i) { return Post(i)->Value(); }
 
-    bool WaitUntil(const std::function<bool()>& done, double seconds) {
-        for (long i = 0; i < static_cast<long>(seconds * 60); ++i) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
-    bool Active(const std::string& name) {
-        GameObject* go = world().FindAny(name);
-        return go && go->activeInHierarchy();
-    }
     // All three trains stand in the station and their go buttons are up.
     bool WaitForPlay() {
         return WaitUntil([&] {

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "content/sounds/EffectBook.h"
+#include "content/sounds/Loudness.h"
 #include "content/sounds/SoundCatalog.h"
+#include "content/sounds/TuneBook.h"
 
 namespace tt {
 namespace {
@@ -59,21 +62,48 @@ TEST_F(SoundBankTest, HasEverySoundTheGamesAskFor) {
     EXPECT_FALSE(SoundBank::IsLoop("pop"));
 }
 
-TEST_F(SoundBankTest, EverySoundIsAudibleBalancedAndNeverAtFullScale) {
+TEST_F(SoundBankTest, EverySoundIsAudibleLevelledAndNeverAtFullScale) {
     for (const std::string& name : SoundBank::Names()) {
         SCOPED_TRACE(name);
         const AudioClip& clip = Clip(name);
         EXPECT_EQ(clip.Name(), name);
         EXPECT_EQ(clip.SampleRate(), 44100);
-        EXPECT_LE(clip.Peak(), 0.9f);
         EXPECT_GT(Rms(clip.Samples()), 0.01f);
+        const double loudness = Loudness::Integrated(clip.Samples());
         if (IsMusic(name)) {
-            EXPECT_GE(clip.Peak(), 0.12f);  // a little under the effects
-            EXPECT_LT(clip.Peak(), 0.22f);
+            EXPECT_LE(clip.Peak(), TuneBook::kCeiling + 1e-4f);
+            // A tune whose peaks reach the ceiling first may stay a little under the level.
+            EXPECT_NEAR(loudness, TuneBook::kLoudness - 1, 1.5);
         } else {
-            EXPECT_GE(clip.Peak(), 0.18f);  // around -12 dBFS
-            EXPECT_LE(clip.Peak(), 0.3f);
+            EXPECT_LE(clip.Peak(), EffectBook::kCeiling + 1e-4f);
+            EXPECT_LE(loudness, EffectBook::kLoudness + 0.5);
+            EXPECT_GE(loudness, EffectBook::kLoudness - 15);
         }
+    }
+    EXPECT_NEAR(Loudness::Integrated(Clip("correct").Samples()), EffectBook::kLoudness, 0.5) << "the praise sets the level";
+}
+
+TEST_F(SoundBankTest, AWrongAnswerIsASoftShortLowBoopWellUnderThePraise) {
+    const std::vector<float>& wrong = Clip("wrong").Samples();
+    const std::vector<float>& correct = Clip("correct").Samples();
+    EXPECT_LE(Loudness::RmsDb(wrong), Loudness::RmsDb(correct) - 6);
+    EXPECT_LE(Loudness::Integrated(wrong), Loudness::Integrated(correct) - 6);
+    EXPECT_LE(Clip("wrong").Length(), 0.5);
+    // Low: a note under about 300 Hz crosses zero fewer than 600 times a second.
+    int crossings = 0;
+    for (std::size_t i = 1; i < wrong.size(); ++i) crossings += (wrong[i - 1] < 0) != (wrong[i] < 0);
+    EXPECT_LT(crossings / Clip("wrong").Length(), 600);
+}
+
+TEST_F(SoundBankTest, MusicAtAGamesVolumeSitsAboutEightDecibelsUnderTheEffects) {
+    const double gameMusicVolumeDb = 20 * std::log10(0.45);  // what the games set
+    const double praise = Loudness::Integrated(Clip("correct").Samples());
+    for (const std::string& name : SoundBank::Names()) {
+        if (!IsMusic(name)) continue;
+        SCOPED_TRACE(name);
+        const double under = praise - (Loudness::Integrated(Clip(name).Samples()) + gameMusicVolumeDb);
+        EXPECT_GE(under, 6.5);
+        EXPECT_LE(under, 10.5);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "EngineFixture.h"
 #include "platform/automation/SceneDump.h"
+#include "platform/system/ExternalLinks.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -46,6 +47,7 @@ TEST_F(AutomationTest, PressAndReleaseSplitAClick) {
 }
 
 TEST_F(AutomationTest, ExpectationsReportWhatTheySaw) {
+    ExternalLinks::ResetForTests();
     struct Case {
         const char* line;
         bool ok;
@@ -63,6 +65,8 @@ TEST_F(AutomationTest, ExpectationsReportWhatTheySaw) {
         {"expect setting numstars0 0", false, "(unset)"},
         {"expect speech \"\"", true, ""},
         {"expect speech \"Hello\"", false, "heard \"\""},
+        {"expect link \"\"", true, ""},
+        {"expect link \"https://a.example/\"", false, "saw \"\""},
         {"tap Nowhere", false, "no object named \"Nowhere\""},
     };
     for (const Case& c : cases) {
@@ -75,12 +79,15 @@ TEST_F(AutomationTest, ExpectationsReportWhatTheySaw) {
     }
     Settings::SetInt("numstars0", 3);
     EXPECT_TRUE(Do("expect setting numstars0 3").ok);
+    ExternalLinks::Open("https://a.example/");
+    EXPECT_TRUE(Do("expect link \"https://a.example/\"").ok);
+    ExternalLinks::ResetForTests();
 }
 
 TEST_F(AutomationTest, MalformedLinesAreErrorsNotCrashes) {
     const char* bad[] = {"wait", "wait soon", "wait -1", "tap", "drag A B", "drag A to B over x",
                          "tap-world 1", "key escape-ish", "swipe up", "expect", "expect text X", "fly away",
-                         "expect text X \"unterminated", "expect speech", "expect speech a b"};
+                         "expect text X \"unterminated", "expect speech", "expect speech a b", "expect link"};
     for (const char* line : bad) {
         auto r = Do(line);
         EXPECT_FALSE(r.ok) << line;

@@ -122,5 +122,28 @@ TEST_F(ReshapeCacheTest, ACopyIsKeptWhileItIsDrawnAndMadeAgainForAnyChange) {
     SDL_DestroyTexture(t);
 }
 
+TEST_F(ReshapeCacheTest, PastItsBudgetSpritesAreDrawnByTheRendererInstead) {
+    SDL_Texture* t = Oval(kept.sdl, 57, 113);
+    ReshapeCache cache(kept.sdl);
+    cache.BeginFrame();
+    // Big turned copies, each a new angle, until one no longer fits.
+    int made = 0;
+    for (int i = 0; i < 400; ++i) {
+        RenderItem item = Item(t, 12, 1.0f + i, 0);
+        if (!cache.Replace(item, 7)) {
+            EXPECT_TRUE(item.reshaped) << "a refused item is left as it was";
+            break;
+        }
+        ++made;
+    }
+    EXPECT_GT(made, 0);
+    EXPECT_LT(made, 400);
+    cache.BeginFrame();
+    cache.BeginFrame();
+    RenderItem small = Item(t, 1, 3, 0);
+    EXPECT_TRUE(cache.Replace(small, 7)) << "what goes frees the budget again";
+    SDL_DestroyTexture(t);
+}
+
 }  // namespace
 }  // namespace tt::test

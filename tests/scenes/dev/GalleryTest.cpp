@@ -3,7 +3,9 @@
 #include "EngineFixture.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
+#include "platform/render/Camera.h"
 #include "platform/render/HeadlessPresenter.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "platform/audio/SoundBank.h"
@@ -55,6 +57,19 @@ TEST_F(GalleryTest, EverySpriteDrawsWithoutAnError) {
     } while (board->Scroll() < board->MaxScroll() - 1 || Interactable("ScrollDownButton"));
     ASSERT_TRUE(presenter->DrawFrame(error)) << error;
     for (const std::string& line : Log::Captured()) EXPECT_EQ(line.find("error"), std::string::npos) << line;
+}
+
+TEST_F(GalleryTest, TheWidgetCornerKeepsClearOfItsCaptionAndTheTopBar) {
+    Run("tap WidgetsTab");
+    auto designRect = [](const char* name) {
+        const Rect w = *World::Current().Find(name)->GetComponent<SpriteRenderer>()->Bounds();
+        return Rect{Camera::main()->WorldToDesign(w.min), Camera::main()->WorldToDesign(w.max)};
+    };
+    const Rect caption = *world().Find("Canvas/WidgetsPage/WidgetArea/Caption")->GetComponent<RectTransform>()->Bounds();
+    const float barBottom = Screen::kDesignHeight - 100;
+    const Rect sun = designRect("WinkingSun");
+    EXPECT_TRUE(sun.max.y < caption.min.y || sun.min.x > caption.max.x) << "the sun keeps off the caption";
+    for (const char* cloud : {"Cloud1", "Cloud2"}) EXPECT_LT(designRect(cloud).max.y, barBottom) << cloud;
 }
 
 TEST_F(GalleryTest, TappingASoundNamePlaysItUntilStopped) {

@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "scenes/dev/WidgetCorner.h"
 #include "widgets/NumberScript.h"
 #include "widgets/ParticleEmitter2D.h"
@@ -49,6 +50,23 @@ TEST_F(WidgetCornerTest, TappingPropsCountsBurstsAndPops) {
     EXPECT_EQ(left->Value(), 2);
     Run("tap Heart1");
     EXPECT_EQ(world().Find("Heart1"), nullptr);
+}
+
+TEST_F(WidgetCornerTest, DigitsSitCentredOnTheirPlatesAndTheCloudsInsideTheCorner) {
+    for (const char* plate : {"BalloonsLeftNumber", "StarTapsNumber", "KidJumpsNumber"}) {
+        GameObject* go = world().Find(plate);
+        ASSERT_TRUE(go) << plate;
+        float left = 1e9f, right = -1e9f;
+        for (GameObject* digit : go->Children())
+            if (digit->activeSelf())
+                if (auto b = digit->GetComponent<SpriteRenderer>()->Bounds()) {
+                    left = std::min(left, b->min.x);
+                    right = std::max(right, b->max.x);
+                }
+        EXPECT_NEAR((left + right) / 2, go->position().x, 0.02f) << plate;
+    }
+    for (const char* cloud : {"Cloud1", "Cloud2"})
+        EXPECT_LT(world().Find(cloud)->GetComponent<SpriteRenderer>()->Bounds()->max.y, 4.5f) << cloud;
 }
 
 TEST_F(WidgetCornerTest, TheBlockDragsOnlyFromAPressOnItAndSpacePutsItBack) {
