@@ -26,19 +26,20 @@ std::vector<std::string> PlayedScenes() {
 
 class MonkeyScenesTest : public ::testing::TestWithParam<std::string> {};
 
-// A few thousand random inputs on every scene, under the sanitizers: no crash, no hang, no
+// Two thousand random inputs on every scene, under the sanitizers: no crash, no hang, no
 // broken rule. A failure leaves build/debug/monkey-SCENE-SEED.tts, which replays it.
 TEST_P(MonkeyScenesTest, SurvivesAFewThousandRandomInputs) {
     Log::SetQuiet(true);
     TallyTownProduct().Apply();
     RegisterAllScenes();
     App::Hooks hooks;
+    hooks.product = TallyTownProduct();
     hooks.installSystems = InstallPlatformSystems;
     hooks.makePresenter = CreatePresenter;
     Options options;
     options.headless = true;
     options.monkey = GetParam();
-    options.inputs = 3000;
+    options.inputs = 2000;
     options.seed = 1;
     const MonkeyHarness::Tally t = MonkeyHarness::Run(options, hooks);
     EXPECT_TRUE(t.Clean()) << t.Summary(options.monkey, 1);

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/automation/Automation.h"
 #include "platform/automation/Invariants.h"
 #include "platform/automation/Monkey.h"
@@ -134,12 +136,14 @@ MonkeyHarness::Outcome MonkeyHarness::RunOne(const Options& options, const App::
     return o;
 }
 
-void MonkeyHarness::Report(const Options& options, const Outcome& o, uint64_t seed, const std::string& replayDir) {
+void MonkeyHarness::Report(const Options& options, const App::Hooks& hooks, const Outcome& o, uint64_t seed,
+                           const std::string& replayDir) {
     const std::string file = replayDir + "/monkey-" + options.monkey + "-" + std::to_string(seed) + ".tts";
     std::ofstream out(file);
     std::string what = o.crashed || o.hung ? o.ending : !o.broken.empty() ? o.broken.front() : o.refused.front();
     std::string size = std::to_string(options.width) + "x" + std::to_string(options.height);
-    out << "# monkey run on " << options.monkey << ": " << what << "\n# replay: tallytown --headless --size " << size
+    out << "# monkey run on " << options.monkey << ": " << what << "\n# replay: " << hooks.product.command
+        << " --headless --size " << size
         << " --seed " << seed << " --scene " << options.monkey << " --data-dir $(mktemp -d) --script " << file << "\n";
     for (const std::string& line : o.inputs) out << line << "\n";
     std::fprintf(stderr, "monkey %s, seed %llu: %s after %zu inputs (last: %s); replay with %s\n", options.monkey.c_str(),
@@ -151,6 +155,9 @@ void MonkeyHarness::Report(const Options& options, const Outcome& o, uint64_t se
 
 MonkeyHarness::Tally MonkeyHarness::Run(const Options& options, const App::Hooks& hooks, const std::string& replayDir) {
     Tally t;
+    // Made once here, the sounds are in every forked run, instead of made again in each. The
+    // game cannot tell: they are the same clips, drawn without its random numbers.
+    AudioSystem::Bank().Preload();
     const uint64_t first = options.seed.value_or(1);
     while (t.inputs < options.inputs) {
         const uint64_t seed = first + static_cast<uint64_t>(t.runs);
@@ -161,7 +168,7 @@ MonkeyHarness::Tally MonkeyHarness::Run(const Options& options, const App::Hooks
         t.hangs += o.hung;
         t.broken += !o.broken.empty();
         t.refused += !o.refused.empty();
-        if (o.crashed || o.hung || !o.broken.empty() || !o.refused.empty()) Report(options, o, seed, replayDir);
+        if (o.crashed || o.hung || !o.broken.empty() || !o.refused.empty()) Report(options, hooks, o, seed, replayDir);
         if (o.inputs.empty()) break;  // a run that takes no input would come round forever
     }
     return t;

@@ -31,7 +31,8 @@ private:
     struct Outcome;
     static Outcome RunOne(const Options& options, const App::Hooks& hooks, uint64_t seed, long inputs);
     static void Child(int out, const Options& options, const App::Hooks& hooks, uint64_t seed, long inputs);
-    static void Report(const Options& options, const Outcome& o, uint64_t seed, const std::string& replayDir);
+    static void Report(const Options& options, const App::Hooks& hooks, const Outcome& o, uint64_t seed,
+                       const std::string& replayDir);
 };
 
 }  // namespace tt

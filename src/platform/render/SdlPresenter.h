@@ -30,6 +30,7 @@ public:
     bool PumpEvents() override;
     bool IsForeground() const override { return focused_ && !minimised_; }
     bool Present() override;
+    static constexpr int kInputPollMs = 2;  // how late a wait may notice a touch
     void WaitForInput(double seconds) override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;
 

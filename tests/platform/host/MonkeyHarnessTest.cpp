@@ -40,6 +40,7 @@ protected:
         SceneManager::Register("counter", [] { BuildButton(Action::Free("Count", [] { ++g_taps; })); });
         Invariants::Add("counter", "fewer than three taps",
                         [] { return g_taps < 3 ? std::string() : std::to_string(g_taps) + " taps"; });
+        hooks.product = TallyTownProduct();
         hooks.installSystems = InstallPlatformSystems;
         hooks.makePresenter = CreatePresenter;
         options.headless = true;
@@ -74,7 +75,9 @@ TEST_F(MonkeyHarnessTest, ACrashEndsItsRunAndLeavesAReplay) {
     // Under a sanitizer the crash is its report's exit status, without one the signal.
     const std::string replay = Replay(40);
     EXPECT_EQ(replay.rfind("# monkey run on trap: ", 0), 0u) << replay;
-    EXPECT_NE(replay.find("--seed 40 --scene trap --data-dir $(mktemp -d) --script "), std::string::npos) << replay;
+    EXPECT_NE(replay.find("# replay: tallytown --headless --size 1280x720 --seed 40 --scene trap --data-dir $(mktemp -d) --script "),
+              std::string::npos)
+        << replay;
     EXPECT_NE(replay.find("\nt"), std::string::npos) << "ends on the tap or tap-screen that sprang the trap: " << replay;
 }
 

@@ -193,6 +193,15 @@ TEST_F(SdlPresenterTest, KeysReachInput) {
     }
 }
 
+// A calm screen's wait ends at the first input, which is left for the frame to read.
+TEST_F(SdlPresenterTest, AWaitEndsAtAKeyAndLeavesItForTheFrame) {
+    Input::BeginFrame();
+    KeyPress(SDLK_ESCAPE);
+    window->WaitForInput(3600);  // returns at once: the key is there
+    Pump();
+    EXPECT_TRUE(Input::GetKeyDown(Key::Back));
+}
+
 TEST_F(SdlPresenterTest, MinimisedOrUnfocusedIsBackgroundAndClosingEndsTheLoop) {
     EXPECT_TRUE(window->IsForeground());
     const std::pair<Uint8, bool> steps[] = {{SDL_WINDOWEVENT_MINIMIZED, false}, {SDL_WINDOWEVENT_RESTORED, true},
