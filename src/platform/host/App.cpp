@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameTime.h"
 #include "platform/host/FramePacer.h"
+#include "platform/host/HeapTuning.h"
 #include "platform/input/Input.h"
 #include "platform/core/Log.h"
 #include "platform/system/Random.h"
@@ -22,6 +23,7 @@
 namespace tt {
 
 int App::Main(int argc, const char* const* argv, const Hooks& hooks) {
+    HeapTuning::Apply();
     std::string error;
     const ProductInfo& product = hooks.product;
     std::optional<Options> options = Options::Parse(argc, argv, error);
