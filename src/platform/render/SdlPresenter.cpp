@@ -8,6 +8,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/render/GpuProbe.h"
+#include "platform/render/InputWaiter.h"
 #include "platform/core/Log.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
@@ -206,17 +207,8 @@ bool SdlPresenter::Present() {
 }
 
 void SdlPresenter::WaitForInput(double seconds) {
-    // Not SDL_WaitEventTimeout: on X11 it wakes itself by a message sent to the window over a
-    // second connection, and one still on its way when the window closes (the back key
-    // quits at once) is an X error that ends the game. Short naps wake as soon for a touch.
-    const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(std::max(0.0, seconds) * 1000);
-    for (;;) {
-        SDL_PumpEvents();
-        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;  // it stays queued for PumpEvents
-        const Uint64 now = SDL_GetTicks64();
-        if (now >= end) return;
-        SDL_Delay(static_cast<Uint32>(std::min<Uint64>(kInputPollMs, end - now)));
-    }
+    if (!waiter_) waiter_ = std::make_unique<InputWaiter>(window_);
+    waiter_->Wait(seconds);
 }
 
 bool SdlPresenter::SaveScreenshot(const std::string& path, std::string& error) {

@@ -13,6 +13,7 @@ struct SDL_Renderer;
 struct SDL_Window;
 
 namespace tt {
+class InputWaiter;
 
 class Renderer;
 
@@ -30,7 +31,6 @@ public:
     bool PumpEvents() override;
     bool IsForeground() const override { return focused_ && !minimised_; }
     bool Present() override;
-    static constexpr int kInputPollMs = 2;  // how late a wait may notice a touch
     void WaitForInput(double seconds) override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;
 
@@ -53,6 +53,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<InputWaiter> waiter_;  // made on the first wait, once the window is up
     DrawList list_, shown_;
     bool videoStarted_ = false;
     bool closed_ = false, focused_ = true, minimised_ = false;
