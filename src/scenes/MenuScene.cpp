@@ -72,7 +72,11 @@ void MenuScene::BuildTitleAndPlay(GameObject* canvas, MenuManager* menu) {
 
     Button* play = UI::IconButton(canvas, "PlayButton", "menu/play_button", "", UI::kCenter, {0, -30}, {270, 270},
                                   Action::Bind(menu, "GotoActivitySelectScreen", &MenuManager::GotoActivitySelectScreen));
-    Sway(play->gameObject(), "YOYO", TweenKind::Scale, {1.07f, 1.07f, 1}, 0.8f);
+    // A breath and a rest: as inviting as a steady pulse, and a still button half the time.
+    SceneTween* breath = SceneTween::Add(play->gameObject(), "YOYO", TweenKind::Scale, {1.07f, 1.07f, 1}, 1.6f);
+    breath->ease = Ease::Breathe;
+    breath->loop = LoopMode::Loop;
+    breath->playOnStart = true;
 }
 
 void MenuScene::BuildCornerButtons(GameObject* canvas, MenuManager* menu) {

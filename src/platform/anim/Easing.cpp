@@ -46,6 +46,7 @@ float Easing::Apply(Ease ease, float t) {
         case Ease::InCubic: return t * t * t;
         case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.f) / 2;
         case Ease::Punch: return std::sin(t * kPi) * (1 - t);
+        case Ease::Breathe: return t < 0.5f ? (1 - std::cos(4 * kPi * t)) / 2 : 0;
     }
     return t;
 }
@@ -68,6 +69,7 @@ const char* Easing::Name(Ease ease) {
         case Ease::InCubic: return "in-cubic";
         case Ease::InOutCubic: return "in-out-cubic";
         case Ease::Punch: return "punch";
+        case Ease::Breathe: return "breathe";
     }
     return "?";
 }

@@ -26,7 +26,9 @@ void DirtyRegions::Compare(const Frame& before, const Frame& after, PixelRect ar
 bool DirtyRegions::Same(size_t i, size_t j) const {
     const Footprint& a = before_->footprints[i];
     const Footprint& b = after_->footprints[j];
-    return a.texture == b.texture && a.box == b.box && before_->commands[i] == after_->commands[j];
+    if (a.texture != b.texture || !(a.box == b.box)) return false;
+    if (a.plain && b.plain) return a.tint == b.tint;
+    return before_->commands[i] == after_->commands[j];
 }
 
 size_t DirtyRegions::Ahead(size_t i, size_t j, size_t iEnd, size_t jEnd, bool inAfter) const {

@@ -16,6 +16,9 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f 
 uint32_t Rgb(Color c) { return (uint32_t{Byte(c.r)} << 16) | (uint32_t{Byte(c.g)} << 8) | Byte(c.b); }
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 void SetDrawColor(SDL_Renderer* r, Color c) { SDL_SetRenderDrawColor(r, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)); }
+uint32_t Packed(Color c) {
+    return uint32_t{Byte(c.r)} << 24 | uint32_t{Byte(c.g)} << 16 | uint32_t{Byte(c.b)} << 8 | Byte(c.a);
+}
 bool Untinted(Color c) { return Byte(c.r) == 255 && Byte(c.g) == 255 && Byte(c.b) == 255 && Byte(c.a) == 255; }
 SDL_Rect ToSdl(const PixelRect& r) { return {r.x0, r.y0, r.w(), r.h()}; }
 
@@ -42,7 +45,10 @@ Renderer::Renderer(SDL_Renderer* renderer)
                 (info.flags & SDL_RENDERER_TARGETTEXTURE);
     textures_.SetExactSizes(software_);
     // A software renderer's textures are the process's own memory.
-    if (software_) textures_.SetBudget(kSoftwareTextureBudget);
+    if (software_) {
+        textures_.SetBudget(kSoftwareTextureBudget);
+        textures_.SetExactBudget(kSoftwareCopyBudget);
+    }
 }
 
 Renderer::~Renderer() = default;
@@ -110,13 +116,15 @@ bool Renderer::PlanRegions() {
     regions_.clear();
     for (const PixelRect& r : dirty_.rects()) regions_.push_back(TargetPool::Fit(r, area));
     // SDL reshapes a sprite for every region it is drawn in, and a pixel in two regions is drawn
-    // twice: such regions are cheaper as one.
+    // twice: such regions are cheaper as one, unless the one would take in much more besides.
     for (bool joined = true; joined;) {
         joined = false;
         for (size_t a = 0; a < regions_.size() && !joined; ++a)
             for (size_t b = a + 1; b < regions_.size() && !joined; ++b) {
                 if (!regions_[a].Overlaps(regions_[b]) && !ShareAReshaped(regions_[a], regions_[b])) continue;
-                regions_[a] = TargetPool::Fit(regions_[a].Union(regions_[b]), area);
+                const PixelRect one = TargetPool::Fit(regions_[a].Union(regions_[b]), area);
+                if (one.Area() > regions_[a].Area() + regions_[b].Area()) continue;
+                regions_[a] = one;
                 regions_.erase(regions_.begin() + static_cast<long>(b));
                 joined = true;
             }
@@ -143,8 +151,10 @@ void Renderer::Resolve(const DrawList& list) {
         TextureCache::Found& found = found_[i];
         RenderItem item = c.kind == DrawKind::Sprite ? SpriteItem(c, found) : c.kind == DrawKind::Rect ? RectItem(c) : LabelItem(c);
         if (software_) item.Settle();
+        // Before any reshaping: a reshaped copy depends on more than its box.
+        const bool plain = software_ && c.kind == DrawKind::Sprite && item.op == RenderItem::Op::Copy && !item.reshaped;
         if (item.reshaped && c.kind == DrawKind::Sprite) reshapes_.Replace(item, found.serial);
-        footprints_[i] = {item.box, found.serial};
+        footprints_[i] = {item.box, found.serial, plain, plain ? Packed(item.color) : 0};
         standIns_ = standIns_ || found.standIn;
         items_[i] = item;
     }

@@ -34,6 +34,7 @@ struct DrawCommand;
 class Renderer {
 public:
     static constexpr size_t kSoftwareTextureBudget = size_t{40} << 20;
+    static constexpr size_t kSoftwareCopyBudget = size_t{12} << 20;  // exact-size copies, within the above
     static constexpr Color kLetterbox = Color::Rgb(0xcfeaf7);
 
     explicit Renderer(SDL_Renderer* renderer);

@@ -8,9 +8,10 @@ namespace tt {
 namespace {
 constexpr uint64_t kKeepFrames = 120;
 constexpr size_t kMaxTargets = 16;
-// About three whole 1280 x 720 frames: a zoom or a scroll changes the region sizes every frame,
-// and without a limit the pool would keep a screen's worth of pixels for each of them.
-constexpr size_t kMaxBytes = size_t{12} << 20;
+// About a whole 1280 x 720 frame: a zoom or a scroll changes the region sizes every frame, and
+// without a limit the pool would keep a screen's worth of pixels for each of them. A target
+// costs little more to make than to fill, so a tight pool loses little.
+constexpr size_t kMaxBytes = size_t{4} << 20;
 
 size_t BytesOf(int width, int height) { return static_cast<size_t>(width) * static_cast<size_t>(height) * 4; }
 

@@ -38,7 +38,7 @@ void TextureCache::Clear() {
     entries_.clear();
     if (placeholder_) SDL_DestroyTexture(placeholder_);
     placeholder_ = nullptr;
-    bytes_ = 0;
+    bytes_ = exactBytes_ = 0;
 }
 
 int TextureCache::Bucket(float pixels) {
@@ -53,6 +53,7 @@ int TextureCache::Bucket(float pixels) {
 void TextureCache::BeginFrame() {
     ++frame_;
     usedStandIn_ = false;
+    if (exactSizes_ && frame_ % kIdleFrames == 0) LetIdleSourcesGo();
     for (RasterQueue::Done& d : worker_.TakeFinished()) {
         auto it = entries_.find(d.key.sprite);
         bool wanted = it != entries_.end() && !it->second.failed && !Find(it->second, d.key.bucket, d.key.grey);
@@ -193,6 +194,7 @@ TextureCache::Variant* TextureCache::Keep(Entry& e, Variant v) {
     v.serial = ++serials_;
     e.variants.push_back(v);
     bytes_ += v.bytes;
+    if (v.exact) exactBytes_ += v.bytes;
     if (bytes_ > budget_) Evict();  // never what this frame uses, but it may move it
     for (Variant& kept : e.variants)
         if (kept.serial == v.serial) return &kept;
@@ -205,6 +207,11 @@ TextureCache::Found TextureCache::Fetch(const std::string& sprite, Vec2 pixels, 
     Entry& e = Resolve(sprite);
     if (e.failed) return PlaceholderFound();
     const int bucket = BucketFor(e, pixels);
+    // A copy at this size serves without its source, which may have been let go.
+    if (Variant* x = exactSizes_ ? FindExact(e, bucket, int(pixels.x), int(pixels.y), grey) : nullptr) {
+        x->lastUsed = frame_;
+        return {x->texture, x->serial, false, x->opaque};
+    }
     bool standIn = false;
     Variant* v = Find(e, bucket, grey);
     if (!v) {
@@ -245,20 +252,18 @@ TextureCache::Variant* TextureCache::ExactCopy(Entry& e, const Variant& source, 
     // The renderer drops the fractions of a size.
     const int w = static_cast<int>(pixels.x), h = static_cast<int>(pixels.y);
     if (w <= 0 || h <= 0 || (w == source.width && h == source.height)) return nullptr;
-    if (Variant* x = FindExact(e, source.bucket, w, h, source.grey)) {
-        x->lastUsed = frame_;
-        return x;
-    }
-    if (!WorthCopying(e, w, h, source.grey)) return nullptr;
+    const Worth worth = WorthCopying(e, w, h, source.grey);
+    if (worth == Worth::No || !RoomForCopy(size_t(w) * h * 4, worth == Worth::Steady)) return nullptr;
     Variant v = source;  // `source` lives in the list Keep grows
     v.exact = true;
+    v.steady = worth == Worth::Steady;
     v.width = w;
     v.height = h;
     v.texture = Resized(source.texture, w, h);
     return v.texture ? Keep(e, v) : nullptr;
 }
 
-bool TextureCache::WorthCopying(Entry& e, int width, int height, bool grey) {
+TextureCache::Worth TextureCache::WorthCopying(Entry& e, int width, int height, bool grey) {
     std::erase_if(e.sightings, [&](const Sighting& s) { return s.lastFrame + kReturnFrames < frame_; });
     for (Sighting& s : e.sightings) {
         if (s.width != width || s.height != height || s.grey != grey) continue;
@@ -269,10 +274,53 @@ bool TextureCache::WorthCopying(Entry& e, int width, int height, bool grey) {
             s.returned = true;
         }
         s.lastFrame = frame_;
-        return s.returned || s.streak >= kSteadyFrames;
+        return s.streak >= kSteadyFrames ? Worth::Steady : s.returned ? Worth::Returned : Worth::No;
     }
     e.sightings.push_back({width, height, grey, frame_, 1, false});
-    return false;
+    return Worth::No;
+}
+
+bool TextureCache::RoomForCopy(size_t bytes, bool steady) {
+    // Oldest first; a copy in use lately goes only for a steady one, and only if it is a pulse's.
+    while (exactBytes_ + bytes > exactBudget_) {
+        Entry* owner = nullptr;
+        size_t index = 0;
+        for (auto& [name, e] : entries_)
+            for (size_t i = 0; i < e.variants.size(); ++i) {
+                const Variant& v = e.variants[i];
+                const bool idle = v.lastUsed + kReturnFrames < frame_;
+                if (!v.exact || v.lastUsed >= frame_ || !(idle || (steady && !v.steady))) continue;
+                if (!owner || v.lastUsed < owner->variants[index].lastUsed) {
+                    owner = &e;
+                    index = i;
+                }
+            }
+        if (!owner) return false;
+        Drop(*owner, index);
+    }
+    return true;
+}
+
+void TextureCache::Drop(Entry& e, size_t index) {
+    const Variant& v = e.variants[index];
+    bytes_ -= v.bytes;
+    if (v.exact) exactBytes_ -= v.bytes;
+    SDL_DestroyTexture(v.texture);
+    e.variants.erase(e.variants.begin() + static_cast<long>(index));
+}
+
+void TextureCache::LetIdleSourcesGo() {
+    // A sprite that stays at one size is drawn from its copy alone: its rasterised sizes (the
+    // copy's source, a first quick look) go once idle, made again should they be wanted. A
+    // pulse keeps its source for the sizes it has no copy of.
+    for (auto& [name, e] : entries_) {
+        int copiesInUse = 0;
+        for (const Variant& v : e.variants)
+            if (v.exact && v.lastUsed + kReturnFrames >= frame_) ++copiesInUse;
+        if (copiesInUse != 1) continue;
+        for (size_t i = e.variants.size(); i-- > 0;)
+            if (!e.variants[i].exact && e.variants[i].lastUsed + kIdleFrames < frame_) Drop(e, i);
+    }
 }
 
 SDL_Texture* TextureCache::Resized(SDL_Texture* source, int width, int height) const {
@@ -365,9 +413,7 @@ void TextureCache::Evict() {
                     index = i;
                 }
         if (!owner) return;
-        bytes_ -= owner->variants[index].bytes;
-        SDL_DestroyTexture(owner->variants[index].texture);
-        owner->variants.erase(owner->variants.begin() + static_cast<long>(index));
+        Drop(*owner, index);
     }
 }
 

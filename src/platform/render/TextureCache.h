@@ -26,8 +26,11 @@ namespace tt {
 //
 // Software renderers draw faster from textures at exactly the size shown: with exact sizes on, a
 // sprite drawn at one whole-pixel size for a few frames, or again at a size it had a moment
-// ago (a gentle pulse), gets a copy made at that size. Textures are in SDL's ARGB8888, the
-// layout its software blitters are fastest with.
+// ago (a gentle pulse), gets a copy made at that size. Copies keep to a budget of their own: a
+// pulse's sizes take what steady sprites leave and never push out one still in use, so a
+// sprite that would not fit is drawn scaled instead of being copied again every frame. A
+// rasterised size that only served to make copies is let go once it has been idle a while.
+// Textures are in SDL's ARGB8888, the layout its software blitters are fastest with.
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer* renderer, size_t byteBudget = size_t{256} << 20);
@@ -61,10 +64,12 @@ public:
     static constexpr int kQuickSide = 512;
     static constexpr int kSteadyFrames = 4;    // frames at one size before an exact copy is made
     static constexpr int kReturnFrames = 240;  // how long a size is remembered for coming back
+    static constexpr int kIdleFrames = 60;     // a size not drawn this long, while another is, may go
 
     void SetLazy(bool lazy) { lazy_ = lazy; }
     void SetBudget(size_t bytes) { budget_ = bytes; }
     void SetExactSizes(bool exact) { exactSizes_ = exact; }
+    void SetExactBudget(size_t bytes) { exactBudget_ = bytes; }
     // Starts a frame, taking in what the worker has finished.
     void BeginFrame();
     // True when this frame drew a stand-in: the right size is still coming.
@@ -72,6 +77,7 @@ public:
 
     size_t rasterisations() const { return rasterisations_; }
     size_t bytes() const { return bytes_; }
+    size_t exactBytes() const { return exactBytes_; }
     void Clear();
 
 private:
@@ -79,6 +85,7 @@ private:
         int bucket = 0;
         bool grey = false;
         bool exact = false;  // a copy of the bucket's texture at one drawn size
+        bool steady = false;  // a copy made for a size that stayed, not one that came back
         bool opaque = false;
         int width = 0, height = 0;
         SDL_Texture* texture = nullptr;
@@ -123,8 +130,12 @@ private:
     Variant* StandIn(Entry& e, int bucket, bool grey);
     Plan PlanFor(Entry& e, int bucket, bool grey);
     Variant* Make(const std::string& sprite, Entry& e, int bucket, bool grey, bool& standIn);
+    enum class Worth { No, Returned, Steady };
     Variant* ExactCopy(Entry& e, const Variant& source, Vec2 pixels);
-    bool WorthCopying(Entry& e, int width, int height, bool grey);
+    Worth WorthCopying(Entry& e, int width, int height, bool grey);
+    bool RoomForCopy(size_t bytes, bool steady);
+    void Drop(Entry& e, size_t index);
+    void LetIdleSourcesGo();
     SDL_Texture* Resized(SDL_Texture* source, int width, int height) const;
     static bool Opaque(SDL_Surface* s);
     Variant* Keep(Entry& e, Variant v);
@@ -141,7 +152,8 @@ private:
     size_t budget_;
     std::unordered_map<std::string, Entry> entries_;
     SDL_Texture* placeholder_ = nullptr;
-    size_t bytes_ = 0, rasterisations_ = 0;
+    size_t bytes_ = 0, exactBytes_ = 0, rasterisations_ = 0;
+    size_t exactBudget_ = size_t{256} << 20;
     uint64_t frame_ = 0;
     uint64_t serials_ = 1;  // 1 is the placeholder's
     bool lazy_ = false, usedStandIn_ = false, exactSizes_ = false;

@@ -80,6 +80,12 @@ TEST_F(RoutinesTweensTest, EasingsHitTheirEnds) {
     EXPECT_LT(Easing::Apply(Ease::InBack, 0.2f), 0) << "in-back dips below the start";
     EXPECT_GT(Easing::Apply(Ease::OutBack, 0.8f), 1) << "out-back overshoots";
     EXPECT_NEAR(Easing::Apply(Ease::OutQuad, 0.5f), 0.75f, 1e-6);
+    for (Ease e : {Ease::Punch, Ease::Breathe}) {
+        EXPECT_NEAR(Easing::Apply(e, 0), 0, 1e-5) << Easing::Name(e) << " goes out and comes back";
+        EXPECT_NEAR(Easing::Apply(e, 1), 0, 1e-5) << Easing::Name(e);
+    }
+    EXPECT_NEAR(Easing::Apply(Ease::Breathe, 0.25f), 1, 1e-5) << "breathes out fully";
+    for (float t : {0.5f, 0.7f, 0.99f}) EXPECT_EQ(Easing::Apply(Ease::Breathe, t), 0) << "rests at " << t;
 }
 
 TEST_F(RoutinesTweensTest, SceneTweenRestartBackwardsAndRewindById) {

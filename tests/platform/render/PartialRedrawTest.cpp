@@ -50,6 +50,7 @@ protected:
         spinner = Sprite("Spinner", "test/halves", {4, -2, 0}, 1.7f, 1);
         blinker = Sprite("Blinker", "test/solid", {-2, -2.5f, 0}, 1.1f, 4);
         Sprite("Still", "test/ring", {-4.5f, 0.3f, 0}, 2.2f, 1);
+        drifter = Sprite("Drifter", "test/halves", {-1, 2.2f, 0}, 0.9f, 5);
         GameObject* canvas = MakeCanvas();
         panel = UiBox(canvas, "Panel", {0, 0}, {0.5f, 0.5f}, {200, 500}, {180, 110});
         panel->AddComponent<Image>()->cornerRadius = 18;
@@ -68,6 +69,7 @@ protected:
 
     void Animate(int k) {
         mover->SetPosition({-6 + 0.31f * k, std::sin(k * 0.3f), 0});
+        drifter->SetPosition({-1 + 0.0037f * k, 2.2f - 0.0029f * k, 0});  // less than a pixel a frame
         float s = 0.8f + 0.37f * std::sin(k * 0.2f);
         grower->SetLocalScale({s, s, 1});
         spinner->SetLocalRotation(7.f * k);
@@ -101,7 +103,7 @@ protected:
         EXPECT_GT(partial, frames / 2);
     }
 
-    GameObject *mover = nullptr, *grower = nullptr, *spinner = nullptr, *blinker = nullptr;
+    GameObject *mover = nullptr, *drifter = nullptr, *grower = nullptr, *spinner = nullptr, *blinker = nullptr;
     GameObject *panel = nullptr, *bar = nullptr, *badge = nullptr;
     Text *score = nullptr, *hint = nullptr;
 };

@@ -181,6 +181,67 @@ TEST_F(TextureCacheTest, CopiesAreMadeForSizesThatStayOrComeBackNotForAZoom) {
     EXPECT_EQ(width(74), 74) << "a size held for a few frames";
 }
 
+TEST_F(TextureCacheTest, CopiesKeepToTheirBudgetWithoutRemakingAPulseEveryFrame) {
+    AddSprite("test/red", Solid("#ff0000"));
+    AddSprite("test/blue", Solid("#0000ff"));
+    SoftwareTarget target(64, 64, SDL_PIXELFORMAT_RGB888);
+    TextureCache cache(target.sdl);
+    cache.SetExactSizes(true);
+    const size_t copy = 100 * 100 * 4;
+    cache.SetExactBudget(3 * copy + copy / 2);  // three of the pulse's six sizes
+    auto fetch = [&](const char* sprite, int px) {
+        return cache.Fetch(sprite, {float(px), float(px)}, false, true).texture;
+    };
+    auto width = [](SDL_Texture* t) {
+        int w = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, nullptr);
+        return w;
+    };
+    const int pulse[] = {100, 101, 102, 103, 104, 105};  // one bucket (108), none its size
+    std::vector<SDL_Texture*> seen(6);
+    for (int cycle = 0; cycle < 4; ++cycle)
+        for (int i = 0; i < 6; ++i) {
+            cache.BeginFrame();
+            SDL_Texture* t = fetch("test/red", pulse[i]);
+            if (cycle == 3 && width(t) == pulse[i]) {
+                EXPECT_EQ(t, seen[i]) << "size " << pulse[i] << " copied again";
+            }
+            seen[i] = t;
+            EXPECT_LE(cache.exactBytes(), 3 * copy + copy / 2);
+        }
+    int copied = 0;
+    for (int i = 0; i < 6; ++i) copied += width(seen[i]) == pulse[i];
+    EXPECT_EQ(copied, 3) << "the pulse fills what the budget holds and draws the rest scaled";
+
+    // A sprite that stays at one size is worth more than a pulse's size.
+    SDL_Texture* steady = nullptr;
+    for (int frame = 0; frame <= TextureCache::kSteadyFrames; ++frame) {
+        cache.BeginFrame();
+        steady = fetch("test/blue", 93);
+    }
+    EXPECT_EQ(width(steady), 93);
+    EXPECT_LE(cache.exactBytes(), 3 * copy + copy / 2);
+}
+
+TEST_F(TextureCacheTest, ASpriteHeldAtOneSizeLetsItsSourceGoAndNeedsNoNewRasterising) {
+    AddSprite("test/red", Solid("#ff0000"));
+    SoftwareTarget target(64, 64, SDL_PIXELFORMAT_RGB888);
+    TextureCache cache(target.sdl);
+    cache.SetExactSizes(true);
+    const Vec2 pixels{93, 93};  // not a bucket size: drawn from a copy
+    for (int frame = 0; frame < 3 * TextureCache::kIdleFrames; ++frame) {
+        cache.BeginFrame();
+        cache.Fetch("test/red", pixels, false, true);
+    }
+    EXPECT_EQ(cache.bytes(), cache.exactBytes()) << "only the copy is kept";
+    const size_t made = cache.rasterisations();
+    cache.BeginFrame();
+    int w = 0;
+    SDL_QueryTexture(cache.Fetch("test/red", pixels, false, true).texture, nullptr, nullptr, &w, nullptr);
+    EXPECT_EQ(w, 93);
+    EXPECT_EQ(cache.rasterisations(), made);
+}
+
 TEST_F(TextureCacheTest, MissingSpriteIsReportedOnceAndDrawnAsAPlaceholder) {
     MakeCamera(Color::Rgb(0x000000));
     SpriteAt("test/not_there", {-2, 0}, 2);
