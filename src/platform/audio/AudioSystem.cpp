@@ -28,9 +28,12 @@ AudioSystem::AudioSystem(bool silent, Voice::Preparation voice)
     // first, while the silent backend keeps the mixer's time.
     device_->Open(true);
     Voice::Start(voice);
+    // In a window, the first scene's tunes are made beside its first frame.
+    Bank().SetLoopsMadeAside(voice == Voice::Preparation::Worker);
 }
 
 AudioSystem::~AudioSystem() {
+    Bank().SetLoopsMadeAside(false);
     Voice::Shutdown();  // the worker thread ends before the device does
     SharedMixer().StopAll();
     device_->Close();
@@ -41,7 +44,12 @@ void AudioSystem::OnSceneCleared() { Voice::ClearQueue(); }
 bool AudioSystem::IsSilent() const { return device_->IsSilent(); }
 
 void AudioSystem::EndFrame(float dt) {
-    if (deviceWanted_ && ++framesEnded_ == 2) device_->Open(false);
+    if (framesEnded_ < 2) {  // the first frames are on screen
+        ++framesEnded_;
+        if (framesEnded_ == 1) Bank().SetLoopsMadeAside(false);
+        if (framesEnded_ == 2 && deviceWanted_) device_->Open(false);
+    }
+    Bank().JoinFinishedLoops();
     for (AudioSource* s : AudioSource::Voiced()) s->SyncVoice();
     bool foreground = !Engine::HasCurrent() || !Engine::Current().presenter() ||
                       Engine::Current().presenter()->IsForeground();

@@ -36,7 +36,7 @@ float Approach(float value, float target, float step) {
 Mixer::Mixer() { voices_.reserve(kReservedVoices); }
 
 VoiceId Mixer::Play(const AudioClip* clip, const PlayParams& params) {
-    if (clip == nullptr || clip->Empty()) return kNoVoice;
+    if (clip == nullptr || (clip->Ready() && clip->Empty())) return kNoVoice;
     Voice voice;
     voice.clip = clip;
     voice.volume = ClampVolume(params.volume);
@@ -161,6 +161,7 @@ void Mixer::AdvanceVoice(Voice& voice, double seconds) const {
         voice.overdue += seconds;
         return;
     }
+    if (!voice.clip->Ready()) return;  // waits for its samples, not yet started
     const double waited = std::min(seconds, voice.delayLeft);
     voice.delayLeft -= waited;
     if (voice.delayLeft < kTimeEpsilon) voice.delayLeft = 0.0;
@@ -216,8 +217,9 @@ float Mixer::NextDuck(int frames) const {
 
 void Mixer::MixVoice(Voice& voice, float* out, int frames, float duckFrom, float duckTo) const {
     if (voice.rendered) return;
-    if (voice.stopped && voice.renderDelay > 0) {
-        voice.rendered = true;  // stopped before it was ever heard
+    // Stopped before it was ever heard, or its clip is still being made.
+    if (!voice.clip->Ready() || (voice.stopped && voice.renderDelay > 0)) {
+        if (voice.stopped) voice.rendered = true;
         return;
     }
     const double length = static_cast<double>(voice.clip->FrameCount());

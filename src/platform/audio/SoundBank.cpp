@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <system_error>
 
 namespace tt {
 namespace {
@@ -38,8 +39,33 @@ const AudioClip* SoundBank::Get(std::string_view name) {
         }
         return nullptr;
     }
+    if (loopsAside_ && recipe->loops) {
+        std::unique_ptr<AudioClip> clip = AudioClip::MakePending(std::string(name));
+        AudioClip* pending = clip.get();
+        try {
+            makers_.push_back({std::thread([pending, make = recipe->make] { pending->Fill(make()); }), pending});
+            return clips_.emplace(std::string(name), std::move(clip)).first->second.get();
+        } catch (const std::system_error&) {
+            // No thread to be had (a browser without them): made here, as any other sound.
+        }
+    }
     auto clip = std::make_unique<AudioClip>(std::string(name), recipe->make());
     return clips_.emplace(std::string(name), std::move(clip)).first->second.get();
+}
+
+SoundBank::~SoundBank() { WaitForLoops(); }
+
+void SoundBank::WaitForLoops() {
+    for (Maker& m : makers_) m.thread.join();
+    makers_.clear();
+}
+
+void SoundBank::JoinFinishedLoops() {
+    std::erase_if(makers_, [](Maker& m) {
+        if (!m.clip->Ready()) return false;
+        m.thread.join();  // past its last step already
+        return true;
+    });
 }
 
 void SoundBank::Preload() {

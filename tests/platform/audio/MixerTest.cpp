@@ -318,6 +318,30 @@ TEST(MixerRealtime, VoiceOutlivesItsLogicalEndUntilItsTailIsRendered) {
     EXPECT_EQ(mixer.VoiceCount(), 0);
 }
 
+TEST(MixerPending, AVoiceWaitsInSilenceForItsClipThenPlaysFromTheStart) {
+    std::unique_ptr<AudioClip> tune = AudioClip::MakePending("tune");
+    Mixer mixer;
+    mixer.SetRealtimeOutput(true);
+    const VoiceId id = mixer.Play(tune.get(), {.loop = true});
+    ASSERT_NE(id, kNoVoice);
+    mixer.Advance(0.5);
+    EXPECT_TRUE(mixer.IsPlaying(id)) << "not started, so not over";
+    for (float v : RenderLeft(mixer, 2000)) ASSERT_EQ(v, 0.0f);
+
+    std::thread maker([&] { tune->Fill(Ramp(4000).Samples()); });  // made elsewhere, as a tune is
+    maker.join();
+    const std::vector<float> out = RenderLeft(mixer, 1000);
+    for (int i = 0; i < 1000; i += 37) ASSERT_NEAR(out[i], tune->Samples()[i], 1e-6f) << i;
+
+    // Stopped while still pending, a voice goes without a sound.
+    std::unique_ptr<AudioClip> never = AudioClip::MakePending("never");
+    const VoiceId gone = mixer.Play(never.get());
+    mixer.Stop(gone);
+    RenderLeft(mixer, 1000);
+    mixer.Advance(0.0);
+    EXPECT_FALSE(mixer.Holds(gone));
+}
+
 TEST(MixerDucking, MusicGlidesDownWhileSpeechSoundsAndBackAfterEffectsStay) {
     const AudioClip music = Constant(2.0, 0.4f);
     const AudioClip effect = Constant(2.0, 0.1f);

@@ -157,6 +157,20 @@ TEST_F(SoundBankTest, ClipsAreCachedAndAllDifferent) {
     }
 }
 
+TEST_F(SoundBankTest, LoopsMadeAsideAreTheSameSoundsReadyLater) {
+    SoundBank aside;
+    aside.SetLoopsMadeAside(true);
+    const AudioClip* tune = aside.Get("music_menu");
+    const AudioClip* click = aside.Get("click");
+    ASSERT_NE(tune, nullptr);
+    EXPECT_TRUE(click->Ready()) << "a one-shot is made at once";
+    EXPECT_EQ(click->Samples(), Clip("click").Samples());
+    aside.WaitForLoops();
+    ASSERT_TRUE(tune->Ready());
+    EXPECT_EQ(tune->Samples(), Clip("music_menu").Samples());
+    EXPECT_EQ(aside.Get("music_menu"), tune);
+}
+
 TEST_F(SoundBankTest, UnknownNameGivesNullAndOneLine) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(bank_->Get("no_such_sound"), nullptr);
