@@ -28,12 +28,12 @@ AudioSystem::AudioSystem(bool silent, Voice::Preparation voice)
     // first, while the silent backend keeps the mixer's time.
     device_->Open(true);
     Voice::Start(voice);
-    // In a window, the first scene's tunes are made beside its first frame.
-    Bank().SetLoopsMadeAside(voice == Voice::Preparation::Worker);
+    // In a window, the first scene's sounds are made once its first frame is on screen.
+    Bank().SetMakingDeferred(voice == Voice::Preparation::Worker);
 }
 
 AudioSystem::~AudioSystem() {
-    Bank().SetLoopsMadeAside(false);
+    Bank().SetMakingDeferred(false);
     Voice::Shutdown();  // the worker thread ends before the device does
     SharedMixer().StopAll();
     device_->Close();
@@ -46,10 +46,10 @@ bool AudioSystem::IsSilent() const { return device_->IsSilent(); }
 void AudioSystem::EndFrame(float dt) {
     if (framesEnded_ < 2) {  // the first frames are on screen
         ++framesEnded_;
-        if (framesEnded_ == 1) Bank().SetLoopsMadeAside(false);
+        if (framesEnded_ == 1) Bank().SetMakingDeferred(false);
         if (framesEnded_ == 2 && deviceWanted_) device_->Open(false);
     }
-    Bank().JoinFinishedLoops();
+    Bank().JoinFinishedMaker();
     for (AudioSource* s : AudioSource::Voiced()) s->SyncVoice();
     bool foreground = !Engine::HasCurrent() || !Engine::Current().presenter() ||
                       Engine::Current().presenter()->IsForeground();

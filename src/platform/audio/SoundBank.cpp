@@ -39,33 +39,43 @@ const AudioClip* SoundBank::Get(std::string_view name) {
         }
         return nullptr;
     }
-    if (loopsAside_ && recipe->loops) {
+    if (deferring_) {
         std::unique_ptr<AudioClip> clip = AudioClip::MakePending(std::string(name));
-        AudioClip* pending = clip.get();
-        try {
-            makers_.push_back({std::thread([pending, make = recipe->make] { pending->Fill(make()); }), pending});
-            return clips_.emplace(std::string(name), std::move(clip)).first->second.get();
-        } catch (const std::system_error&) {
-            // No thread to be had (a browser without them): made here, as any other sound.
-        }
+        deferred_.push_back({clip.get(), recipe->make});
+        return clips_.emplace(std::string(name), std::move(clip)).first->second.get();
     }
     auto clip = std::make_unique<AudioClip>(std::string(name), recipe->make());
     return clips_.emplace(std::string(name), std::move(clip)).first->second.get();
 }
 
-SoundBank::~SoundBank() { WaitForLoops(); }
-
-void SoundBank::WaitForLoops() {
-    for (Maker& m : makers_) m.thread.join();
-    makers_.clear();
+SoundBank::~SoundBank() {
+    SetMakingDeferred(false);
+    WaitForDeferred();
 }
 
-void SoundBank::JoinFinishedLoops() {
-    std::erase_if(makers_, [](Maker& m) {
-        if (!m.clip->Ready()) return false;
-        m.thread.join();  // past its last step already
-        return true;
-    });
+void SoundBank::SetMakingDeferred(bool on) {
+    deferring_ = on;
+    if (on || deferred_.empty()) return;
+    WaitForDeferred();  // a maker from an earlier round (rare: it had seconds)
+    std::vector<Deferred> jobs = std::move(deferred_);
+    deferred_.clear();
+    lastMade_ = jobs.back().clip;
+    try {
+        maker_ = std::thread([jobs = std::move(jobs)] {
+            for (const Deferred& d : jobs) d.clip->Fill(d.make());
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had (a browser without them): made here and now.
+        for (const Deferred& d : jobs) d.clip->Fill(d.make());
+    }
+}
+
+void SoundBank::WaitForDeferred() {
+    if (maker_.joinable()) maker_.join();
+}
+
+void SoundBank::JoinFinishedMaker() {
+    if (maker_.joinable() && lastMade_ && lastMade_->Ready()) maker_.join();  // past its last step
 }
 
 void SoundBank::Preload() {

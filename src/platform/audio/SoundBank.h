@@ -19,7 +19,8 @@ struct SoundRecipe {
     std::function<std::vector<float>()> make;
 };
 
-// Every sound and tune of the game, synthesised on first use and then kept. Main thread only.
+// Every sound and tune of the game, synthesised on first use and then kept. Main thread only
+// (but for the maker of deferred sounds, which only fills their clips).
 // Clips live as long as the bank, so the bank must outlive any mixer voice playing them. The
 // recipes are the product's: it hands them over once at start-up with SetCatalog.
 class SoundBank {
@@ -31,14 +32,15 @@ public:
 
     static void SetCatalog(std::vector<SoundRecipe> recipes);
 
-    // While on, a loop (a tune) asked for is handed out pending and made on a thread of its own,
-    // so the first frame need not wait the tens of milliseconds a tune takes; its voice starts
-    // when it is ready. Where no thread can start, it is made at once.
-    void SetLoopsMadeAside(bool on) { loopsAside_ = on; }
-    // Blocks until every loop being made aside is ready: for tests, never for a frame.
-    void WaitForLoops();
-    // Lets the threads of loops that are ready go (they are done, so this does not wait).
-    void JoinFinishedLoops();
+    // While on, sounds asked for are handed out pending: a scene's first frame need not wait
+    // the tens of milliseconds its tune and effects take. Turned off, they are made in the order
+    // asked on a thread of their own, and a voice of one starts when it is ready. Where no
+    // thread can start, they are made at once.
+    void SetMakingDeferred(bool on);
+    // Blocks until every deferred sound is made: for tests, never for a frame.
+    void WaitForDeferred();
+    // Lets the maker's thread go once it is done (so this does not wait).
+    void JoinFinishedMaker();
 
     // nullptr for an unknown name, reported once per name on stderr.
     const AudioClip* Get(std::string_view name);
@@ -54,12 +56,14 @@ private:
 
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
     std::set<std::string, std::less<>> reported_;
-    bool loopsAside_ = false;
-    struct Maker {
-        std::thread thread;  // fills `clip`; joined before the clips go
-        const AudioClip* clip;
+    struct Deferred {
+        AudioClip* clip;
+        std::function<std::vector<float>()> make;
     };
-    std::vector<Maker> makers_;
+    bool deferring_ = false;
+    std::vector<Deferred> deferred_;  // asked for while deferring, not yet handed to the maker
+    std::thread maker_;               // makes them; joined before the clips go
+    const AudioClip* lastMade_ = nullptr;  // the maker's last: ready when it is done
 };
 
 }  // namespace tt

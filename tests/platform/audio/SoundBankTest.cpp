@@ -157,18 +157,20 @@ TEST_F(SoundBankTest, ClipsAreCachedAndAllDifferent) {
     }
 }
 
-TEST_F(SoundBankTest, LoopsMadeAsideAreTheSameSoundsReadyLater) {
-    SoundBank aside;
-    aside.SetLoopsMadeAside(true);
-    const AudioClip* tune = aside.Get("music_menu");
-    const AudioClip* click = aside.Get("click");
+TEST_F(SoundBankTest, DeferredSoundsAreTheSameSoundsMadeLater) {
+    SoundBank later;
+    later.SetMakingDeferred(true);
+    const AudioClip* tune = later.Get("music_menu");
+    const AudioClip* click = later.Get("click");
     ASSERT_NE(tune, nullptr);
-    EXPECT_TRUE(click->Ready()) << "a one-shot is made at once";
-    EXPECT_EQ(click->Samples(), Clip("click").Samples());
-    aside.WaitForLoops();
-    ASSERT_TRUE(tune->Ready());
+    EXPECT_FALSE(tune->Ready());
+    EXPECT_EQ(later.Get("music_menu"), tune) << "asked again, still the one clip";
+    later.SetMakingDeferred(false);
+    later.WaitForDeferred();
+    ASSERT_TRUE(tune->Ready() && click->Ready());
     EXPECT_EQ(tune->Samples(), Clip("music_menu").Samples());
-    EXPECT_EQ(aside.Get("music_menu"), tune);
+    EXPECT_EQ(click->Samples(), Clip("click").Samples());
+    EXPECT_TRUE(later.Get("pop")->Ready()) << "made at once again";
 }
 
 TEST_F(SoundBankTest, UnknownNameGivesNullAndOneLine) {
