@@ -9,27 +9,19 @@
 #include "platform/ui/Button.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
-#include "platform/anim/SceneTween.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Text.h"
 #include "platform/core/World.h"
 #include "scenes/PlayCornerScene.h"
+#include "widgets/AmbientMotion.h"
 
 namespace tt {
 namespace {
 using UI = UiFactory;
 
-// A gentle endless back-and-forth, for clouds and characters.
-void Sway(GameObject* go, const char* id, TweenKind kind, Vec3 to, float seconds) {
-    SceneTween* t = SceneTween::Add(go, id, kind, to, seconds);
-    t->ease = Ease::InOutSine;
-    t->loop = LoopMode::PingPong;
-    t->playOnStart = true;
-}
-
 void Character(const char* name, const char* sprite, Vec3 at, float hop, float seconds) {
     GameObject* go = UI::WorldSprite(name, sprite, at, 1, "Characters");
-    Sway(go, "YOYO", TweenKind::LocalMove, {at.x, at.y + hop, at.z}, seconds);
+    AmbientMotion::Sway(go, "YOYO", TweenKind::LocalMove, {at.x, at.y + hop, at.z}, seconds);
 }
 }  // namespace
 
@@ -55,11 +47,11 @@ void MenuScene::BuildBackdrop() {
     UI::Camera(Color::Rgb(0x8fd3ff));
     UI::WorldSprite("Background", "menu/background", {0, 0, 0});
     GameObject* sun = UI::WorldSprite("Sun", "menu/sun", {-6.9f, 3.5f, 0}, 0.75f, "Far");
-    Sway(sun, "YOYO", TweenKind::Scale, {0.8f, 0.8f, 1}, 2.2f);
+    AmbientMotion::Sway(sun, "YOYO", TweenKind::Scale, {0.8f, 0.8f, 1}, 2.2f);
     GameObject* cloudA = UI::WorldSprite("CloudLeft", "widgets/cloud_1", {-5.3f, 1.5f, 0}, 0.6f, "Far", 1);
-    Sway(cloudA, "drift", TweenKind::LocalMove, {-4.3f, 1.5f, 0}, 7);
+    AmbientMotion::Sway(cloudA, "drift", TweenKind::LocalMove, {-4.3f, 1.5f, 0}, 7);
     GameObject* cloudB = UI::WorldSprite("CloudRight", "widgets/cloud_2", {7.0f, 2.0f, 0}, 0.55f, "Far", 1);
-    Sway(cloudB, "drift", TweenKind::LocalMove, {6.1f, 2.0f, 0}, 9);
+    AmbientMotion::Sway(cloudB, "drift", TweenKind::LocalMove, {6.1f, 2.0f, 0}, 9);
     Character("NumberBlockOne", "menu/number_block_1", {-5.2f, -1.9f, 0}, 0.25f, 0.7f);
     Character("NumberBlockTwo", "menu/number_block_2", {4.3f, -1.4f, 0}, 0.2f, 0.9f);
     Character("NumberBlockThree", "menu/number_block_3", {6.0f, -0.9f, 0}, 0.15f, 1.1f);
@@ -72,11 +64,7 @@ void MenuScene::BuildTitleAndPlay(GameObject* canvas, MenuManager* menu) {
 
     Button* play = UI::IconButton(canvas, "PlayButton", "menu/play_button", "", UI::kCenter, {0, -30}, {270, 270},
                                   Action::Bind(menu, "GotoActivitySelectScreen", &MenuManager::GotoActivitySelectScreen));
-    // A breath and a rest: as inviting as a steady pulse, and a still button half the time.
-    SceneTween* breath = SceneTween::Add(play->gameObject(), "YOYO", TweenKind::Scale, {1.07f, 1.07f, 1}, 1.6f);
-    breath->ease = Ease::Breathe;
-    breath->loop = LoopMode::Loop;
-    breath->playOnStart = true;
+    AmbientMotion::Beat(play->gameObject(), "YOYO", TweenKind::Scale, {1.07f, 1.07f, 1}, 1.6f);
 }
 
 void MenuScene::BuildCornerButtons(GameObject* canvas, MenuManager* menu) {

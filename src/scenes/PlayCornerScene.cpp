@@ -8,7 +8,7 @@
 #include "games/apples/ToyCarScene.h"
 #include "games/bricksum/BrickSumScene.h"
 #include "games/icecream/IcecreamScene.h"
-#include "platform/anim/SceneTween.h"
+#include "widgets/AmbientMotion.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/World.h"
@@ -33,14 +33,6 @@ constexpr float kCardGap = 400;
 constexpr Vec2 kCardSize{352, 272};  // the carousel's frame, four fifths the size
 constexpr Vec2 kThumbSize{320, 240};
 
-void Sway(GameObject* go, const char* id, TweenKind kind, Vec3 to, float seconds, float delay = 0) {
-    SceneTween* t = SceneTween::Add(go, id, kind, to, seconds);
-    t->ease = Ease::InOutSine;
-    t->loop = LoopMode::PingPong;
-    t->delay = delay;
-    t->playOnStart = true;
-}
-
 void BuildCard(GameObject* canvas, PlayCornerManager* corner, int i) {
     const Card& c = kCards[i];
     const float x = (i - 1) * kCardGap;
@@ -49,7 +41,7 @@ void BuildCard(GameObject* canvas, PlayCornerManager* corner, int i) {
                                             &PlayCornerManager::OpenGame, std::string(c.scene)));
     GameObject* card = b->gameObject();
     UI::Picture(card, std::string(c.button) + "Picture", c.thumb, UI::kCenter, {0, 0}, kThumbSize);
-    Sway(card, "bob", TweenKind::Scale, {1.04f, 1.04f, 1}, 0.9f, i * 0.3f);
+    AmbientMotion::Beat(card, "bob", TweenKind::Scale, {1.04f, 1.04f, 1}, 1.8f, i * 0.6f);  // in turn, left to right
     Text* caption = UI::Label(canvas, std::string(c.button) + "Text", c.caption, UI::kCenter, {x, -178}, {340, 70}, 50);
     UI::Outline(caption, 5);
 }
@@ -79,8 +71,8 @@ void PlayCornerScene::AddMenuButton(GameObject* canvas, Component* menu) {
                                  {176, 160}, Action::Call(menu, "OpenPlayCorner", [click](Component*) {
                                      PlayCornerManager::Open(click);
                                  }));
-    // A little hop: on a screen drawn in software, moving is cheap where turning is not.
-    Sway(box->gameObject(), "hop", TweenKind::AnchoredPosition, {245, 100, 0}, 0.7f);
+    // A little hop now and then: on a screen drawn in software, moving is cheap where turning is not.
+    AmbientMotion::Beat(box->gameObject(), "hop", TweenKind::AnchoredPosition, {245, 100, 0}, 2.8f);
 }
 
 }  // namespace tt

@@ -29,6 +29,7 @@
 #include "widgets/ParticleEmitter2D.h"
 #include "widgets/ParticleLooks.h"
 #include "widgets/TweenOnShow.h"
+#include "widgets/AmbientMotion.h"
 
 namespace tt {
 namespace {
@@ -63,14 +64,6 @@ struct Pieces {
     GameObject* hero = nullptr;
 };
 
-SceneTween* Loop(GameObject* go, const std::string& id, TweenKind kind, Vec3 to, float seconds, float delay = 0) {
-    SceneTween* t = SceneTween::Add(go, id, kind, to, seconds);
-    t->loop = LoopMode::PingPong;
-    t->ease = Ease::InOutSine;
-    t->delay = delay;
-    t->playOnStart = true;
-    return t;
-}
 
 // Grows in with a little overshoot each time it is shown.
 void PopInOnShow(GameObject* go) {
@@ -94,9 +87,9 @@ GameObject* Solid(const std::string& name, const std::string& tag, Vec2 centre, 
 GameObject* BuildSky() {
     GameObject* sky = UI::WorldSprite("SkyLayer", "applejump/sky", {0, 0, 0}, 1, "Background", 0);
     GameObject* a = UI::WorldSprite("CloudA", "widgets/cloud_1", {-4.5f, 3.0f, 0}, 0.7f, "Background", 1, sky);
-    Loop(a, "drift", TweenKind::LocalMove, {-3.2f, 3.0f, 0}, 9);
+    AmbientMotion::Sway(a, "drift", TweenKind::LocalMove, {-3.2f, 3.0f, 0}, 9);
     GameObject* b = UI::WorldSprite("CloudB", "widgets/cloud_2", {2.8f, 3.6f, 0}, 0.55f, "Background", 1, sky);
-    Loop(b, "drift", TweenKind::LocalMove, {4.0f, 3.6f, 0}, 11);
+    AmbientMotion::Sway(b, "drift", TweenKind::LocalMove, {4.0f, 3.6f, 0}, 11);
     return sky;
 }
 
@@ -283,7 +276,7 @@ void BuildDoor(Pieces& p) {
     GameObject* door = World::Current().Create("Door");
     door->SetLocalPosition(kDoorPos);
     GameObject* glow = UI::WorldSprite("DoorGlow", "applejump/door_glow", {0, 0.05f, 0}, 1, "Props", 3, door);
-    Loop(glow, "glow", TweenKind::Scale, {1.12f, 1.08f, 1}, 0.8f);
+    AmbientMotion::Sway(glow, "glow", TweenKind::Scale, {1.12f, 1.08f, 1}, 0.8f);
     UI::WorldSprite("DoorArt", "applejump/door", {0, 0.05f, 0}, 1, "Props", 4, door);
     auto* trigger = door->AddComponent<BoxCollider2D>();
     trigger->isTrigger = true;
@@ -336,23 +329,23 @@ void BuildHints(Pieces& p) {
     AppleJumpGameManager* m = p.manager;
     // The first time, a hand shows that tapping anywhere makes the hero jump.
     Image* hand = UI::Picture(p.canvas, "JumpHint", "applejump/tap_hint", UI::kCenter, {-60, -20}, {130, 162});
-    Loop(hand->gameObject(), "tap", TweenKind::AnchoredPosition, {-60, -46, 0}, 0.5f);
+    AmbientMotion::Sway(hand->gameObject(), "tap", TweenKind::AnchoredPosition, {-60, -46, 0}, 0.5f);
     hand->gameObject()->AddComponent<HideOnAnyTap>();
 
     GameObject* way = UI::Box(p.canvas, "WayArrow", Vec2{0, 0.5f}, {110, -20}, {150, 150});
     way->AddComponent<Image>()->sprite = "ui/arrow_left";
     UI::Picture(way, "WayArrowDoor", "applejump/door", UI::kCenter, {110, 6}, {86, 120});
-    Loop(way, "point", TweenKind::AnchoredPosition, {90, -20, 0}, 0.45f);
+    AmbientMotion::Sway(way, "point", TweenKind::AnchoredPosition, {90, -20, 0}, 0.45f);
     m->showWayArrow = way;
 
     Button* next = UI::IconButton(p.canvas, "NextLevelButton", "ui/button_round_green", "ui/icon_next", UI::kCenter,
                                   {0, -10}, {200, 200}, Action::Bind(m, "LoadNextLevel", &AppleJumpGameManager::LoadNextLevel));
-    Loop(next->gameObject(), "pulse", TweenKind::Scale, {1.08f, 1.08f, 1}, 0.6f, 0.45f);
+    AmbientMotion::Sway(next->gameObject(), "pulse", TweenKind::Scale, {1.08f, 1.08f, 1}, 0.6f, 0.45f);
     PopInOnShow(next->gameObject());
     // The hand taps on the button from above.
     Image* point = UI::Picture(next->gameObject(), "NextLevelHint", "applejump/tap_hint", UI::kCenter, {64, 130},
                                {110, 137});
-    Loop(point->gameObject(), "tap", TweenKind::AnchoredPosition, {64, 112, 0}, 0.5f);
+    AmbientMotion::Sway(point->gameObject(), "tap", TweenKind::AnchoredPosition, {64, 112, 0}, 0.5f);
     m->nextLevelButton = next->gameObject();
 }
 

@@ -28,6 +28,7 @@
 #include "widgets/ParticleLooks.h"
 #include "widgets/TweenOnShow.h"
 #include "widgets/TwoDigitNumber.h"
+#include "widgets/AmbientMotion.h"
 
 namespace tt {
 namespace {
@@ -82,12 +83,6 @@ struct Pieces {
     BreakoutBallScript* ball = nullptr;
 };
 
-void Loop(GameObject* go, const std::string& id, TweenKind kind, Vec3 to, float seconds) {
-    SceneTween* t = SceneTween::Add(go, id, kind, to, seconds);
-    t->loop = LoopMode::PingPong;
-    t->ease = Ease::InOutSine;
-    t->playOnStart = true;
-}
 
 // Two sprite digits under `parent`, centred on it.
 TwoDigitNumber* Digits(GameObject* parent, const std::string& name, float scale, float gap, const std::string& layer,
@@ -115,9 +110,9 @@ void BuildField() {
     UI::Camera(Color::Rgb(0xfff4dc));
     UI::WorldSprite("Background", "bricksum/background", {0, 0, 0});
     GameObject* cloudA = UI::WorldSprite("CloudLeft", "widgets/cloud_1", {-3.0f, 3.3f, 0}, 0.55f, "Far", 0);
-    Loop(cloudA, "drift", TweenKind::LocalMove, {-1.8f, 3.3f, 0}, 9);
+    AmbientMotion::Sway(cloudA, "drift", TweenKind::LocalMove, {-1.8f, 3.3f, 0}, 9);
     GameObject* cloudB = UI::WorldSprite("CloudRight", "widgets/cloud_2", {2.6f, -0.6f, 0}, 0.45f, "Far", 0);
-    Loop(cloudB, "drift", TweenKind::LocalMove, {1.4f, -0.6f, 0}, 11);
+    AmbientMotion::Sway(cloudB, "drift", TweenKind::LocalMove, {1.4f, -0.6f, 0}, 11);
 
     const float wallX = kFieldHalfWidth + kWallThickness / 2;
     const float sideHeight = 9.6f;
@@ -167,7 +162,7 @@ GameObject* BuildArrow(GameObject* ball) {
     GameObject* pivot = w.Create("ArrowOnBall", ball);
     GameObject* arrow = UI::WorldSprite("AimArrow", "bricksum/aim_arrow", {kArrowFromCentre, 0, 0}, kArrowScale,
                                         "Foreground", 0, pivot);
-    Loop(arrow, "nudge", TweenKind::LocalMove, {kArrowFromCentre + 0.25f, 0, 0}, 0.5f);
+    AmbientMotion::Sway(arrow, "nudge", TweenKind::LocalMove, {kArrowFromCentre + 0.25f, 0, 0}, 0.5f);
     return pivot;
 }
 
@@ -198,7 +193,7 @@ GameObject* BuildLaunchHand(GameObject* pad) {
     // Up and to the left of the ball, tilted so the finger points at it.
     GameObject* hand = UI::WorldSprite("LaunchHand", "bricksum/tap_hand", {-1.15f, 1.55f, 0}, 0.75f, "Overlay", 0, pad);
     hand->SetLocalRotation(30);
-    Loop(hand, "tap", TweenKind::LocalMove, {-0.95f, 1.3f, 0}, 0.45f);
+    AmbientMotion::Sway(hand, "tap", TweenKind::LocalMove, {-0.95f, 1.3f, 0}, 0.45f);
     return hand;
 }
 
@@ -221,7 +216,7 @@ void BuildLauncher(Pieces& p) {
 void BuildTarget(Pieces& p) {
     GameObject* board = UI::Picture(p.canvas, "TargetBoard", "bricksum/target_board", UI::kTopLeft, {kPanelX, -190},
                                     {200, 231})->gameObject();
-    Loop(board, "sway", TweenKind::LocalRotate, {0, 0, 2.5f}, 1.6f);
+    AmbientMotion::Sway(board, "sway", TweenKind::LocalRotate, {0, 0, 2.5f}, 1.6f);
     // The number sits in the sign's cream window, below the flag.
     Text* target = UI::Label(board, "TargetText", "", UI::kCenter, {0, -32}, {140, 120}, 92);
     target->color = Color::Rgb(0xe04a5a);
@@ -267,7 +262,7 @@ void BuildControls(Pieces& p) {
     // Left of the button, the finger pointing at it.
     Image* hand = UI::Picture(next->gameObject(), "NextHand", "bricksum/tap_hand", UI::kCenter, {-98, -18}, {84, 95});
     hand->gameObject()->SetLocalRotation(75);
-    Loop(hand->gameObject(), "tap", TweenKind::AnchoredPosition, {-84, -14, 0}, 0.45f);
+    AmbientMotion::Sway(hand->gameObject(), "tap", TweenKind::AnchoredPosition, {-84, -14, 0}, 0.45f);
     m->nextHand = hand->gameObject();
 
     UI::IconButton(p.canvas, "BackButton", "ui/button_round", "ui/icon_back", UI::kTopRight, {-75, -70}, {110, 110},

@@ -26,6 +26,7 @@
 #include "widgets/RemoveCurrencyClickArea.h"
 #include "widgets/TweenOnShow.h"
 #include "widgets/TwoDigitNumber.h"
+#include "widgets/AmbientMotion.h"
 
 namespace tt {
 namespace {
@@ -91,13 +92,6 @@ GameObject* Sprite(const std::string& name, const std::string& sprite, Vec3 at, 
     return go;
 }
 
-SceneTween* Loop(GameObject* go, const std::string& id, TweenKind kind, Vec3 to, float seconds) {
-    SceneTween* t = SceneTween::Add(go, id, kind, to, seconds);
-    t->loop = LoopMode::PingPong;
-    t->ease = Ease::InOutSine;
-    t->playOnStart = true;
-    return t;
-}
 
 // Grows from nothing each time it is shown, so it is noticed every time.
 void PopInOnShow(GameObject* go, float seconds = 0.35f) {
@@ -130,7 +124,7 @@ void BuildCameraAndBackdrops(Pieces& p) {
     UI::WorldSprite("ShopBackground", "icecream/shop_background", {0, 0, 0});
     UI::WorldSprite("MoneyBackground", "icecream/money_background", OnMoneyScreen({0, 0, 0}));
     GameObject* cloud = UI::WorldSprite("ShopCloud", "widgets/cloud_1", {-0.6f, 2.55f, 0}, 0.42f, "Far", 0);
-    Loop(cloud, "drift", TweenKind::LocalMove, {0.6f, 2.55f, 0}, 8);
+    AmbientMotion::Sway(cloud, "drift", TweenKind::LocalMove, {0.6f, 2.55f, 0}, 8);
 }
 
 // --- the shop
@@ -178,7 +172,7 @@ void BuildShop(Pieces& p) {
 
 void BuildSeller() {
     GameObject* seller = Sprite("Seller", "icecream/seller", OnMoneyScreen(kSeller), {3.2f, 4.2f}, "Characters", 0);
-    Loop(seller, "sway", TweenKind::LocalRotate, {0, 0, 2.5f}, 1.3f);
+    AmbientMotion::Sway(seller, "sway", TweenKind::LocalRotate, {0, 0, 2.5f}, 1.3f);
     // In front of the seller; its ledge is where the bought ice cream stands.
     Sprite("SellerCounter", "icecream/seller_counter", OnMoneyScreen(kCounter), {7.6f, 3.8f}, "Foreground", 0);
 }
@@ -296,7 +290,7 @@ void BuildHint(Pieces& p) {
     auto* h = hint->AddComponent<IcecreamHintHand>();
     // The picture's fingertip, at its bottom left, rests on the hand object's origin.
     Image* picture = UI::Picture(hint, "HintHandPicture", "icecream/hint_hand", UI::kCenter, {48, 50}, {110, 110});
-    Loop(picture->gameObject(), "point", TweenKind::AnchoredPosition, {38, 40, 0}, 0.45f);
+    AmbientMotion::Sway(picture->gameObject(), "point", TweenKind::AnchoredPosition, {38, 40, 0}, 0.45f);
     h->picture = picture->gameObject();
     h->manager = p.manager;
     h->offset = {40, 25};  // beside the target's middle, so its number stays in sight

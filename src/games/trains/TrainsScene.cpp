@@ -30,6 +30,7 @@
 #include "widgets/DragWithMouse.h"
 #include "widgets/NumberScript.h"
 #include "widgets/TapTrigger.h"
+#include "widgets/AmbientMotion.h"
 
 namespace tt {
 namespace {
@@ -83,12 +84,6 @@ std::vector<std::string> WagonSprites() {
     return out;
 }
 
-void Loop(GameObject* go, const std::string& id, TweenKind kind, Vec3 to, float seconds) {
-    SceneTween* t = SceneTween::Add(go, id, kind, to, seconds);
-    t->loop = LoopMode::PingPong;
-    t->ease = Ease::InOutSine;
-    t->playOnStart = true;
-}
 
 float GoButtonDesignY(int row) { return 360 + 72 * (kRailY[row] + 1.0f); }
 
@@ -99,7 +94,7 @@ void BuildBackdrop() {
     UI::WorldSprite("Background", "trains/background", {0, 0, 0});
     UI::WorldSprite("Sun", "menu/sun", {6.2f, 4.25f, 0}, 0.46f, "Far", 1);
     GameObject* cloud = UI::WorldSprite("Cloud", "widgets/cloud_2", {-1.0f, 4.2f, 0}, 0.42f, "Far", 0);
-    Loop(cloud, "drift", TweenKind::LocalMove, {0.4f, 4.2f, 0}, 9);
+    AmbientMotion::Sway(cloud, "drift", TweenKind::LocalMove, {0.4f, 4.2f, 0}, 9);
     for (int r = 0; r < static_cast<int>(kRailY.size()); ++r)
         UI::WorldSprite("Track" + std::to_string(r), "trains/track", {0, kRailY[r] - 0.04f, 0}, 1, "Default", 5);
 }
@@ -142,7 +137,7 @@ GameObject* BuildArrow(GameObject* train) {
     GameObject* arrow = World::Current().Create("Arrow", train);
     UI::WorldSprite("SlotGhost", "trains/wagon_ghost", {}, 1, "Props", 0, arrow);
     GameObject* sprite = UI::WorldSprite("ArrowSprite", "trains/arrow_down", {0, 1.05f, 0}, 1, "Foreground", 0, arrow);
-    Loop(sprite, "bob", TweenKind::LocalMove, {0, 1.3f, 0}, 0.4f);
+    AmbientMotion::Sway(sprite, "bob", TweenKind::LocalMove, {0, 1.3f, 0}, 0.4f);
     arrow->SetActive(false);
     return arrow;
 }
