@@ -64,7 +64,6 @@ struct Pieces {
     GameObject* hero = nullptr;
 };
 
-
 // Grows in with a little overshoot each time it is shown.
 void PopInOnShow(GameObject* go) {
     SceneTween* in = SceneTween::Add(go, "scalein", TweenKind::Scale, {1, 1, 1}, 0.45f);

@@ -83,7 +83,6 @@ struct Pieces {
     BreakoutBallScript* ball = nullptr;
 };
 
-
 // Two sprite digits under `parent`, centred on it.
 TwoDigitNumber* Digits(GameObject* parent, const std::string& name, float scale, float gap, const std::string& layer,
                        int order) {

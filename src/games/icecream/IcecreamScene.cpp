@@ -92,7 +92,6 @@ GameObject* Sprite(const std::string& name, const std::string& sprite, Vec3 at, 
     return go;
 }
 
-
 // Grows from nothing each time it is shown, so it is noticed every time.
 void PopInOnShow(GameObject* go, float seconds = 0.35f) {
     SceneTween* pop = SceneTween::Add(go, "scalein", TweenKind::Scale, go->localScale(), seconds);

@@ -84,7 +84,6 @@ std::vector<std::string> WagonSprites() {
     return out;
 }
 
-
 float GoButtonDesignY(int row) { return 360 + 72 * (kRailY[row] + 1.0f); }
 
 // --- backdrop

@@ -9,8 +9,9 @@ namespace tt {
 
 // A named mono sound held in memory as float samples in [-1, 1].
 //
-// A clip may also be made pending and filled once later, from another thread (a tune made while
-// the first frame is drawn): until then it reads as empty and voices playing it wait in silence.
+// A clip may also be made pending and filled once later, from another thread (a scene's sounds
+// made once its first frame is on screen): until then it reads as empty and voices playing it
+// wait in silence.
 class AudioClip {
 public:
     static constexpr int kDefaultSampleRate = 44100;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -50,7 +51,7 @@ bool SdlPresenter::Open(const Options& options, std::string& error) {
     if (!choice.software && options.renderer == Options::RendererChoice::Auto && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) &&
         !GpuProbe::HasGpu())
         choice = {true, "the OpenGL driver runs on the CPU"};
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!StartVideo()) {
         error = SDL_GetError();
         return false;
     }
@@ -81,6 +82,20 @@ bool SdlPresenter::Open(const Options& options, std::string& error) {
         Log::Line(std::string("Window renderer ") + info.name + " (" + choice.why + ") at " +
                   std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()));
     return true;
+}
+
+bool SdlPresenter::StartVideo() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    // Opening the X input method parses the locale's whole compose table (some 16 ms) for text
+    // input the game never takes; an empty table is read at once. Only while the video starts,
+    // so nothing started later (a browser for a link) inherits it.
+    const bool own = !std::getenv("XCOMPOSEFILE") && setenv("XCOMPOSEFILE", "/dev/null", 0) == 0;
+    const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (own) unsetenv("XCOMPOSEFILE");
+    return ok;
+#else
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+#endif
 }
 
 SdlPresenter::~SdlPresenter() {

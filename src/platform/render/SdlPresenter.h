@@ -42,6 +42,7 @@ public:
 private:
     SdlPresenter() = default;
     bool Open(const Options& options, std::string& error);
+    bool StartVideo();
     void UpdateScreenSize();
     Vec2 WindowToPixels(float x, float y) const;
     void OnWindowEvent(const SDL_WindowEvent& e);

@@ -208,7 +208,8 @@ TextureCache::Found TextureCache::Fetch(const std::string& sprite, Vec2 pixels, 
     if (e.failed) return PlaceholderFound();
     const int bucket = BucketFor(e, pixels);
     // A copy at this size serves without its source, which may have been let go.
-    if (Variant* x = exactSizes_ ? FindExact(e, bucket, int(pixels.x), int(pixels.y), grey) : nullptr) {
+    int w = 0, h = 0;
+    if (Variant* x = exactSizes_ && WholeSize(pixels, w, h) ? FindExact(e, bucket, w, h, grey) : nullptr) {
         x->lastUsed = frame_;
         return {x->texture, x->serial, false, x->opaque};
     }
@@ -249,9 +250,8 @@ TextureCache::Variant* TextureCache::Make(const std::string& sprite, Entry& e, i
 }
 
 TextureCache::Variant* TextureCache::ExactCopy(Entry& e, const Variant& source, Vec2 pixels) {
-    // The renderer drops the fractions of a size.
-    const int w = static_cast<int>(pixels.x), h = static_cast<int>(pixels.y);
-    if (w <= 0 || h <= 0 || (w == source.width && h == source.height)) return nullptr;
+    int w = 0, h = 0;
+    if (!WholeSize(pixels, w, h) || (w == source.width && h == source.height)) return nullptr;
     const Worth worth = WorthCopying(e, w, h, source.grey);
     if (worth == Worth::No || !RoomForCopy(size_t(w) * h * 4, worth == Worth::Steady)) return nullptr;
     Variant v = source;  // `source` lives in the list Keep grows
@@ -261,6 +261,14 @@ TextureCache::Variant* TextureCache::ExactCopy(Entry& e, const Variant& source, 
     v.height = h;
     v.texture = Resized(source.texture, w, h);
     return v.texture ? Keep(e, v) : nullptr;
+}
+
+bool TextureCache::WholeSize(Vec2 pixels, int& width, int& height) const {
+    // The renderer drops the fractions of a size; what is not a usable size has no copy.
+    if (!(pixels.x >= 1 && pixels.y >= 1 && pixels.x <= maxSide_ && pixels.y <= maxSide_)) return false;
+    width = static_cast<int>(pixels.x);
+    height = static_cast<int>(pixels.y);
+    return true;
 }
 
 TextureCache::Worth TextureCache::WorthCopying(Entry& e, int width, int height, bool grey) {

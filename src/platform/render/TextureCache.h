@@ -132,6 +132,7 @@ private:
     Variant* Make(const std::string& sprite, Entry& e, int bucket, bool grey, bool& standIn);
     enum class Worth { No, Returned, Steady };
     Variant* ExactCopy(Entry& e, const Variant& source, Vec2 pixels);
+    bool WholeSize(Vec2 pixels, int& width, int& height) const;
     Worth WorthCopying(Entry& e, int width, int height, bool grey);
     bool RoomForCopy(size_t bytes, bool steady);
     void Drop(Entry& e, size_t index);
