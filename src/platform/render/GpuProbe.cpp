@@ -45,7 +45,11 @@ bool GpuProbe::Look(bool tearDown) {
 }
 
 bool GpuProbe::HasGpu() {
-#if defined(__unix__)
+#if defined(__EMSCRIPTEN__)
+    // The page's WebGL: where a browser has none, making the renderer fails and the software
+    // one takes over. (Emscripten counts as unix, but cannot fork.)
+    return true;
+#elif defined(__unix__)
     // Before this process opens its own display connection: a child must not share it.
     if (SDL_WasInit(SDL_INIT_VIDEO)) return Look(true);
     int fds[2];
