@@ -3,23 +3,24 @@
 #include "platform/anim/SceneTween.h"
 
 namespace tt {
-
-SceneTween* AmbientMotion::Sway(GameObject* go, const std::string& id, TweenKind kind, Vec3 to, float seconds, float delay) {
+namespace {
+SceneTween* Endless(GameObject* go, const std::string& id, TweenKind kind, Vec3 to, float seconds, float delay,
+                    Ease ease, LoopMode loop) {
     SceneTween* t = SceneTween::Add(go, id, kind, to, seconds);
-    t->ease = Ease::InOutSine;
-    t->loop = LoopMode::PingPong;
+    t->ease = ease;
+    t->loop = loop;
     t->delay = delay;
     t->playOnStart = true;
     return t;
 }
+}  // namespace
+
+SceneTween* AmbientMotion::Sway(GameObject* go, const std::string& id, TweenKind kind, Vec3 to, float seconds, float delay) {
+    return Endless(go, id, kind, to, seconds, delay, Ease::InOutSine, LoopMode::PingPong);
+}
 
 SceneTween* AmbientMotion::Beat(GameObject* go, const std::string& id, TweenKind kind, Vec3 to, float period, float delay) {
-    SceneTween* t = SceneTween::Add(go, id, kind, to, period);
-    t->ease = Ease::Breathe;
-    t->loop = LoopMode::Loop;
-    t->delay = delay;
-    t->playOnStart = true;
-    return t;
+    return Endless(go, id, kind, to, period, delay, Ease::Breathe, LoopMode::Loop);
 }
 
 }  // namespace tt

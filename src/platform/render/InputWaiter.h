@@ -14,7 +14,6 @@ public:
     explicit InputWaiter(SDL_Window* window);
     // Returns when an event is queued (it stays queued for the next pump) or `seconds` passed.
     void Wait(double seconds);
-    bool sleepsOnDisplay() const { return fd_ >= 0; }
 
 private:
     static constexpr int kIdleWakes = 8;  // eventless wakes of one wait before it naps instead

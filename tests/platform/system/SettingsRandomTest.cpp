@@ -41,6 +41,15 @@ protected:
         std::ifstream in(p, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
+    // Opens a records file of this text and checks the two records read and whether it was set aside.
+    void ExpectReads(const std::string& text, int numstars0, int numstars1, bool damaged) {
+        fs::remove(dir / "settings.ini.damaged");
+        Write(text);
+        Settings::Open(dir.string());
+        EXPECT_EQ(Settings::GetInt("numstars0", 0), numstars0) << text;
+        EXPECT_EQ(Settings::GetInt("numstars1", 0), numstars1) << text;
+        EXPECT_EQ(fs::exists(dir / "settings.ini.damaged"), damaged) << text;
+    }
     fs::path dir;
 };
 
@@ -71,14 +80,7 @@ TEST_F(SettingsTest, DamagedFileIsKeptBesideAndGoodLinesSurvive) {
         {"numstars0=-7\nnumstars1=2000000000\n", -7, 2000000000, false},  // stored as is; readers judge
         {std::string("numstars0=3\0\x01\xff", 14), 0, 0, true},
     };
-    for (const Case& c : cases) {
-        fs::remove(dir / "settings.ini.damaged");
-        Write(c.text);
-        Settings::Open(dir.string());
-        EXPECT_EQ(Settings::GetInt("numstars0", 0), c.numstars0) << c.text;
-        EXPECT_EQ(Settings::GetInt("numstars1", 0), c.numstars1) << c.text;
-        EXPECT_EQ(fs::exists(dir / "settings.ini.damaged"), c.damaged) << c.text;
-    }
+    for (const Case& c : cases) ExpectReads(c.text, c.numstars0, c.numstars1, c.damaged);
 }
 
 TEST_F(SettingsTest, BinaryGarbageReadsAsDefaultsWithAWarning) {
@@ -159,12 +161,7 @@ TEST_F(SettingsTest, OddStoredValuesAreRepairedVisibly) {
         {"numstars0=5\nnumstars1=0\nnumstars7=9\n", 5, 0, false},  // no range declared: kept as it is
     };
     for (const Case& c : cases) {
-        fs::remove(dir / "settings.ini.damaged");
-        Write(c.text);
-        Settings::Open(dir.string());
-        EXPECT_EQ(Settings::GetInt("numstars0", 0), c.numstars0) << c.text;
-        EXPECT_EQ(Settings::GetInt("numstars1", 0), c.numstars1) << c.text;
-        EXPECT_EQ(fs::exists(dir / "settings.ini.damaged"), c.damaged) << c.text;
+        ExpectReads(c.text, c.numstars0, c.numstars1, c.damaged);
         if (c.damaged) {
             EXPECT_EQ(Read(dir / "settings.ini.damaged"), c.text);
         }
