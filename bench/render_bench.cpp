@@ -118,7 +118,7 @@ void SceneFrames(benchmark::State& state, const char* scene, bool over) {
     Engine engine;
     LoadHeadless(engine, scene);
     SoftwareTarget target(1280, 720, SDL_PIXELFORMAT_RGB888);
-    Renderer renderer(target.renderer);
+    Renderer renderer(target.renderer, SDL_PIXELFORMAT_RGB888);
     DrawList list, shown;
     bool first = true;
     auto frame = [&] {

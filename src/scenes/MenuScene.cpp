@@ -19,9 +19,10 @@ namespace tt {
 namespace {
 using UI = UiFactory;
 
+// A block bobs up and down, `seconds` each way, then stands still twice as long: each its own beat.
 void Character(const char* name, const char* sprite, Vec3 at, float hop, float seconds) {
     GameObject* go = UI::WorldSprite(name, sprite, at, 1, "Characters");
-    AmbientMotion::Sway(go, "YOYO", TweenKind::LocalMove, {at.x, at.y + hop, at.z}, seconds);
+    AmbientMotion::Beat(go, "YOYO", TweenKind::LocalMove, {at.x, at.y + hop, at.z}, 6 * seconds);
 }
 }  // namespace
 
@@ -64,7 +65,7 @@ void MenuScene::BuildTitleAndPlay(GameObject* canvas, MenuManager* menu) {
 
     Button* play = UI::IconButton(canvas, "PlayButton", "menu/play_button", "", UI::kCenter, {0, -30}, {270, 270},
                                   Action::Bind(menu, "GotoActivitySelectScreen", &MenuManager::GotoActivitySelectScreen));
-    AmbientMotion::Beat(play->gameObject(), "YOYO", TweenKind::Scale, {1.07f, 1.07f, 1}, 1.6f);
+    AmbientMotion::Beat(play->gameObject(), "YOYO", TweenKind::Scale, {1.07f, 1.07f, 1}, 2.4f);
 }
 
 void MenuScene::BuildCornerButtons(GameObject* canvas, MenuManager* menu) {

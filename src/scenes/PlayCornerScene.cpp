@@ -41,7 +41,7 @@ void BuildCard(GameObject* canvas, PlayCornerManager* corner, int i) {
                                             &PlayCornerManager::OpenGame, std::string(c.scene)));
     GameObject* card = b->gameObject();
     UI::Picture(card, std::string(c.button) + "Picture", c.thumb, UI::kCenter, {0, 0}, kThumbSize);
-    AmbientMotion::Beat(card, "bob", TweenKind::Scale, {1.04f, 1.04f, 1}, 1.8f, i * 0.6f);  // in turn, left to right
+    AmbientMotion::Beat(card, "bob", TweenKind::Scale, {1.04f, 1.04f, 1}, 2.7f, i * 0.9f);  // in turn, left to right
     Text* caption = UI::Label(canvas, std::string(c.button) + "Text", c.caption, UI::kCenter, {x, -178}, {340, 70}, 50);
     UI::Outline(caption, 5);
 }
@@ -72,7 +72,7 @@ void PlayCornerScene::AddMenuButton(GameObject* canvas, Component* menu) {
                                      PlayCornerManager::Open(click);
                                  }));
     // A little hop now and then: on a screen drawn in software, moving is cheap where turning is not.
-    AmbientMotion::Beat(box->gameObject(), "hop", TweenKind::AnchoredPosition, {245, 100, 0}, 2.8f);
+    AmbientMotion::Beat(box->gameObject(), "hop", TweenKind::AnchoredPosition, {245, 100, 0}, 4.2f);
 }
 
 }  // namespace tt

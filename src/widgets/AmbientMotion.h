@@ -15,9 +15,9 @@ class AmbientMotion {
 public:
     // A gentle back-and-forth to `to` and back, `seconds` each way.
     static SceneTween* Sway(GameObject* go, const std::string& id, TweenKind kind, Vec3 to, float seconds, float delay = 0);
-    // Out to `to` and back in the first half of each `period`, then a rest: a button's "tap me"
-    // swell, a character's hop. As lively as a steady sway, and a still picture half the time
-    // (which a screen drawn in software need not draw again).
+    // Out to `to` and back in the first third of each `period`, then a rest twice as long: a
+    // button's "tap me" swell, a character's hop. Lively, and a still picture two thirds of the
+    // time (which a screen drawn in software need not draw again).
     static SceneTween* Beat(GameObject* go, const std::string& id, TweenKind kind, Vec3 to, float period, float delay = 0);
 };
 

@@ -46,7 +46,7 @@ float Easing::Apply(Ease ease, float t) {
         case Ease::InCubic: return t * t * t;
         case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.f) / 2;
         case Ease::Punch: return std::sin(t * kPi) * (1 - t);
-        case Ease::Breathe: return t < 0.5f ? (1 - std::cos(4 * kPi * t)) / 2 : 0;
+        case Ease::Breathe: return t < 1 / 3.f ? (1 - std::cos(6 * kPi * t)) / 2 : 0;
     }
     return t;
 }

@@ -20,7 +20,7 @@ enum class Ease {
     InCubic,
     InOutCubic,
     Punch,  // out and back to the start: a one-shot shake or bump
-    Breathe,  // a smooth swell out and back in the first half, then rest: a looping "tap me"
+    Breathe,  // a smooth swell out and back in the first third, then rest: a looping "tap me"
 };
 
 class Easing {

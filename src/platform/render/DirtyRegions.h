@@ -19,8 +19,8 @@ public:
     struct Footprint {
         PixelRect box;         // every pixel it may have changed
         uint64_t texture = 0;  // the picture it copied, when the command alone does not decide it
-        // A sprite copied pixel for pixel: the texture, box and tint alone decide what it drew,
-        // so a move of less than a pixel changes nothing.
+        // A sprite neither turned nor flipped: the texture, box and tint alone decide what it
+        // drew, so moving or growing by less than a pixel changes nothing.
         bool plain = false;
         uint32_t tint = 0;
     };

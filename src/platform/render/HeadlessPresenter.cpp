@@ -30,7 +30,7 @@ bool HeadlessPresenter::EnsureTarget(std::string& error) {
         Release();
         return false;
     }
-    renderer_ = std::make_unique<Renderer>(sdl_);
+    renderer_ = std::make_unique<Renderer>(sdl_, surface_->format->format);
     return true;
 }
 

@@ -35,22 +35,27 @@ void InputWaiter::Wait(double seconds) {
         const Uint64 now = SDL_GetTicks64();
         if (now >= end) return;
         const auto left = static_cast<unsigned>(end - now);
-        if (!SleepOnDisplay(left, idleWakes)) SDL_Delay(std::min<unsigned>(kNapMs, left));
+        const Slept slept = SleepOnDisplay(left, idleWakes);
+        // Nothing came over the connection all along: the next frame's pump would find nothing either.
+        if (slept == Slept::TimeUp) return;
+        if (slept == Slept::No) SDL_Delay(std::min<unsigned>(kNapMs, left));
     }
 }
 
-bool InputWaiter::SleepOnDisplay(unsigned milliseconds, int& idleWakes) {
+InputWaiter::Slept InputWaiter::SleepOnDisplay(unsigned milliseconds, int& idleWakes) {
 #ifdef TT_WAIT_ON_X11
     // X traffic that is no event for us (replies, focus chatter) wakes the poll too; should it
     // keep doing so, nap instead of spinning.
-    if (fd_ < 0 || idleWakes > kIdleWakes) return false;
+    if (fd_ < 0 || idleWakes > kIdleWakes) return Slept::No;
     pollfd p{fd_, POLLIN, 0};
-    if (poll(&p, 1, static_cast<int>(milliseconds)) > 0) ++idleWakes;
-    return true;
+    const int ready = poll(&p, 1, static_cast<int>(milliseconds));
+    if (ready == 0) return Slept::TimeUp;
+    if (ready > 0) ++idleWakes;
+    return Slept::Woken;  // or interrupted: look again
 #else
     (void)milliseconds;
     (void)idleWakes;
-    return false;
+    return Slept::No;
 #endif
 }
 

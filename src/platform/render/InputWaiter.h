@@ -17,7 +17,8 @@ public:
 
 private:
     static constexpr int kIdleWakes = 8;  // eventless wakes of one wait before it naps instead
-    bool SleepOnDisplay(unsigned milliseconds, int& idleWakes);
+    enum class Slept { No, Woken, TimeUp };
+    Slept SleepOnDisplay(unsigned milliseconds, int& idleWakes);
     int fd_ = -1;
 };
 

@@ -52,6 +52,8 @@ void RenderItem::Settle() {
     }
 }
 
+bool RenderItem::Upright() const { return op == Op::Copy && std::fmod(angle, 360.f) == 0 && !flip; }
+
 PixelRect RenderItem::CopyBox() const {
     Vec2 a = at, b = at + size;
     const Vec2 rect[4] = {a, {b.x, a.y}, b, {a.x, b.y}};

@@ -27,6 +27,9 @@ struct RenderItem {
     // dropped here, a region drawn shifted by whole pixels matches the whole frame. Finds the
     // box and whether the copy is reshaped.
     void Settle();
+    // A settled copy neither turned nor flipped: whatever its scale, SDL draws its texture into
+    // the whole-pixel rectangle, so the texture, box and tint decide every pixel.
+    bool Upright() const;
     // What that renderer makes of a coordinate.
     static float Whole(float v);
 

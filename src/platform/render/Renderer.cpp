@@ -38,7 +38,7 @@ int Vertical(TextAlign a) {  // +1 top, 0 middle, -1 bottom
 }
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer)
+Renderer::Renderer(SDL_Renderer* renderer, uint32_t outputFormat)
     : r_(renderer), textures_(renderer), text_(renderer), shapes_(renderer), reshapes_(renderer), targets_(renderer) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
@@ -48,6 +48,12 @@ Renderer::Renderer(SDL_Renderer* renderer)
     if (software_) {
         textures_.SetBudget(kSoftwareTextureBudget);
         textures_.SetExactBudget(kSoftwareCopyBudget);
+    }
+    // A window's pixels are mostly RGB888: SDL copies solid sprites and regions of that format
+    // onto them row by row, where it would drop each pixel's alpha one by one.
+    if (software_ && outputFormat == SDL_PIXELFORMAT_RGB888) {
+        textures_.SetOpaqueWithoutAlpha(true);
+        targets_.SetFormat(SDL_PIXELFORMAT_RGB888);
     }
 }
 
@@ -151,8 +157,8 @@ void Renderer::Resolve(const DrawList& list) {
         TextureCache::Found& found = found_[i];
         RenderItem item = c.kind == DrawKind::Sprite ? SpriteItem(c, found) : c.kind == DrawKind::Rect ? RectItem(c) : LabelItem(c);
         if (software_) item.Settle();
-        // Before any reshaping: a reshaped copy depends on more than its box.
-        const bool plain = software_ && c.kind == DrawKind::Sprite && item.op == RenderItem::Op::Copy && !item.reshaped;
+        // Before any reshaping, which turns the copy into one of a kept texture over its box.
+        const bool plain = software_ && c.kind == DrawKind::Sprite && item.Upright();
         if (item.reshaped && c.kind == DrawKind::Sprite) reshapes_.Replace(item, found.serial);
         footprints_[i] = {item.box, found.serial, plain, plain ? Packed(item.color) : 0};
         standIns_ = standIns_ || found.standIn;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/math/Color.h"
@@ -37,7 +38,8 @@ public:
     static constexpr size_t kSoftwareCopyBudget = size_t{12} << 20;  // exact-size copies, within the above
     static constexpr Color kLetterbox = Color::Rgb(0xcfeaf7);
 
-    explicit Renderer(SDL_Renderer* renderer);
+    // `outputFormat` is the SDL pixel format of the pixels it draws on (a window's), when known.
+    explicit Renderer(SDL_Renderer* renderer, uint32_t outputFormat = 0);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

@@ -36,7 +36,8 @@ bool ReshapeCache::Replace(RenderItem& item, uint64_t serial) {
     const int w = item.box.w(), h = item.box.h();
     // Past a texture's size a copy would cost more memory than drawing directly saves.
     if (!item.texture || w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
-    const Key key{serial, item.size, item.pivot, item.angle, item.flip};
+    // Only a turn has a pivot: a sprite that grows by less than a pixel keeps its copy.
+    const Key key{serial, item.size, item.Upright() ? Vec2{} : item.pivot, item.angle, item.flip};
     Entry* e = Find(key, w, h);
     if (!e && !(e = Make(key, item))) return false;
     e->lastUsed = frame_;

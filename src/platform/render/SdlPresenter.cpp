@@ -74,7 +74,7 @@ bool SdlPresenter::Open(const Options& options, std::string& error) {
         error = std::string("cannot make a renderer: ") + SDL_GetError();
         return false;
     }
-    renderer_ = std::make_unique<Renderer>(sdl_);
+    renderer_ = std::make_unique<Renderer>(sdl_, SDL_GetWindowPixelFormat(window_));
     renderer_->SetLazyRasterising(true);
     UpdateScreenSize();
     SDL_RendererInfo info;

@@ -23,7 +23,13 @@ void FitSide(int& lo, int& hi, int min, int max) {
 }
 }  // namespace
 
-TargetPool::TargetPool(SDL_Renderer* renderer) : renderer_(renderer) {}
+TargetPool::TargetPool(SDL_Renderer* renderer) : renderer_(renderer), format_(SDL_PIXELFORMAT_ARGB8888) {}
+
+void TargetPool::SetFormat(uint32_t format) {
+    if (format == format_) return;
+    Clear();
+    format_ = format;
+}
 
 TargetPool::~TargetPool() { Clear(); }
 
@@ -60,7 +66,7 @@ SDL_Texture* TargetPool::Get(int width, int height) {
                                        [](const Entry& a, const Entry& b) { return a.lastUsed < b.lastUsed; });
         Drop(static_cast<size_t>(oldest - entries_.begin()));
     }
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
     entries_.push_back({width, height, t, frame_});

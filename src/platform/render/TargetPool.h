@@ -23,6 +23,9 @@ public:
 
     // Null when the renderer cannot make one.
     SDL_Texture* Get(int width, int height);
+    // The pixel format of targets made from now on (SDL_PIXELFORMAT_*): best the one they are
+    // copied onto, which then takes them row by row.
+    void SetFormat(uint32_t format);
     void BeginFrame();
     void Clear();
 
@@ -40,6 +43,7 @@ private:
     SDL_Renderer* renderer_;
     std::vector<Entry> entries_;
     uint64_t frame_ = 0;
+    uint32_t format_;
 };
 
 }  // namespace tt

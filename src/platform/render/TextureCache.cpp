@@ -177,7 +177,7 @@ TextureCache::Variant* TextureCache::Store(const std::string& sprite, Entry& e, 
     v.opaque = Opaque(surface);
     v.width = surface->w;
     v.height = surface->h;
-    v.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    v.texture = v.opaque && opaqueWithoutAlpha_ ? WithoutAlpha(surface) : SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!v.texture) {
         Fail(sprite, e, SDL_GetError());
@@ -329,6 +329,16 @@ void TextureCache::LetIdleSourcesGo() {
         for (size_t i = e.variants.size(); i-- > 0;)
             if (!e.variants[i].exact && e.variants[i].lastUsed + kIdleFrames < frame_) Drop(e, i);
     }
+}
+
+SDL_Texture* TextureCache::WithoutAlpha(SDL_Surface* argb) const {
+    // The same bytes: RGB888 is ARGB8888 with its alpha byte ignored.
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, argb->w, argb->h);
+    if (t && SDL_UpdateTexture(t, nullptr, argb->pixels, argb->pitch) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    return t;
 }
 
 SDL_Texture* TextureCache::Resized(SDL_Texture* source, int width, int height) const {

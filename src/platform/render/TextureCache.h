@@ -70,6 +70,9 @@ public:
     void SetBudget(size_t bytes) { budget_ = bytes; }
     void SetExactSizes(bool exact) { exactSizes_ = exact; }
     void SetExactBudget(size_t bytes) { exactBudget_ = bytes; }
+    // Sprites with no see-through pixel kept without alpha (SDL's RGB888, ARGB8888's layout with
+    // the alpha ignored), for a target of that format: copied onto it row by row, not pixel by pixel.
+    void SetOpaqueWithoutAlpha(bool on) { opaqueWithoutAlpha_ = on; }
     // Starts a frame, taking in what the worker has finished.
     void BeginFrame();
     // True when this frame drew a stand-in: the right size is still coming.
@@ -138,6 +141,7 @@ private:
     void Drop(Entry& e, size_t index);
     void LetIdleSourcesGo();
     SDL_Texture* Resized(SDL_Texture* source, int width, int height) const;
+    SDL_Texture* WithoutAlpha(SDL_Surface* argb) const;
     static bool Opaque(SDL_Surface* s);
     Variant* Keep(Entry& e, Variant v);
     Found PlaceholderFound();
@@ -157,7 +161,7 @@ private:
     size_t exactBudget_ = size_t{256} << 20;
     uint64_t frame_ = 0;
     uint64_t serials_ = 1;  // 1 is the placeholder's
-    bool lazy_ = false, usedStandIn_ = false, exactSizes_ = false;
+    bool lazy_ = false, usedStandIn_ = false, exactSizes_ = false, opaqueWithoutAlpha_ = false;
     int maxSide_ = 4096;
     RasterQueue worker_;
 };

@@ -84,8 +84,8 @@ TEST_F(RoutinesTweensTest, EasingsHitTheirEnds) {
         EXPECT_NEAR(Easing::Apply(e, 0), 0, 1e-5) << Easing::Name(e) << " goes out and comes back";
         EXPECT_NEAR(Easing::Apply(e, 1), 0, 1e-5) << Easing::Name(e);
     }
-    EXPECT_NEAR(Easing::Apply(Ease::Breathe, 0.25f), 1, 1e-5) << "breathes out fully";
-    for (float t : {0.5f, 0.7f, 0.99f}) EXPECT_EQ(Easing::Apply(Ease::Breathe, t), 0) << "rests at " << t;
+    EXPECT_NEAR(Easing::Apply(Ease::Breathe, 1 / 6.f), 1, 1e-5) << "breathes out fully";
+    for (float t : {0.34f, 0.7f, 0.99f}) EXPECT_EQ(Easing::Apply(Ease::Breathe, t), 0) << "rests at " << t;
 }
 
 TEST_F(RoutinesTweensTest, SceneTweenRestartBackwardsAndRewindById) {

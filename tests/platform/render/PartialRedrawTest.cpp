@@ -51,6 +51,7 @@ protected:
         blinker = Sprite("Blinker", "test/solid", {-2, -2.5f, 0}, 1.1f, 4);
         Sprite("Still", "test/ring", {-4.5f, 0.3f, 0}, 2.2f, 1);
         drifter = Sprite("Drifter", "test/halves", {-1, 2.2f, 0}, 0.9f, 5);
+        breather = Sprite("Breather", "test/ring", {5.5f, 2.5f, 0}, 1.2f, 2);
         GameObject* canvas = MakeCanvas();
         panel = UiBox(canvas, "Panel", {0, 0}, {0.5f, 0.5f}, {200, 500}, {180, 110});
         panel->AddComponent<Image>()->cornerRadius = 18;
@@ -70,6 +71,7 @@ protected:
     void Animate(int k) {
         mover->SetPosition({-6 + 0.31f * k, std::sin(k * 0.3f), 0});
         drifter->SetPosition({-1 + 0.0037f * k, 2.2f - 0.0029f * k, 0});  // less than a pixel a frame
+        breather->SetLocalScale({1.2f + 0.0041f * k, 1.2f + 0.0041f * k, 1});  // likewise
         float s = 0.8f + 0.37f * std::sin(k * 0.2f);
         grower->SetLocalScale({s, s, 1});
         spinner->SetLocalRotation(7.f * k);
@@ -83,9 +85,11 @@ protected:
     }
 
     // Draws frames whole on one target and over the last one on another, comparing each.
-    void Play(int width, int height, Uint32 format, int frames) {
+    void Play(int width, int height, Uint32 format, int frames, bool copies = true) {
         Screen::SetSize(width, height);
         SoftwareTarget whole(width, height, format), over(width, height, format);
+        whole.renderer->textures().SetExactSizes(copies);
+        over.renderer->textures().SetExactSizes(copies);
         DrawList list, shown;
         int partial = 0;
         for (int k = 0; k < frames; ++k) {
@@ -103,7 +107,7 @@ protected:
         EXPECT_GT(partial, frames / 2);
     }
 
-    GameObject *mover = nullptr, *drifter = nullptr, *grower = nullptr, *spinner = nullptr, *blinker = nullptr;
+    GameObject *mover = nullptr, *drifter = nullptr, *breather = nullptr, *grower = nullptr, *spinner = nullptr, *blinker = nullptr;
     GameObject *panel = nullptr, *bar = nullptr, *badge = nullptr;
     Text *score = nullptr, *hint = nullptr;
 };
@@ -113,16 +117,46 @@ TEST_F(PartialRedrawTest, FramesDrawnOverTheLastAreExactlyWholeFrames) {
     struct Case {
         int width, height;
         Uint32 format;
+        bool copies = true;
     };
     const Case cases[] = {
-        {1280, 720, SDL_PIXELFORMAT_RGB888},   // a window's own pixels
-        {1000, 700, SDL_PIXELFORMAT_RGBA32},   // letterboxed
-        {853, 480, SDL_PIXELFORMAT_RGB888},    // fractional pixels per design unit
+        {1280, 720, SDL_PIXELFORMAT_RGB888},         // a window's own pixels
+        {1000, 700, SDL_PIXELFORMAT_RGBA32},         // letterboxed
+        {853, 480, SDL_PIXELFORMAT_RGB888},          // fractional pixels per design unit
+        {1280, 720, SDL_PIXELFORMAT_RGB888, false},  // every scaled sprite drawn scaled
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        Play(c.width, c.height, c.format, 36);
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + (c.copies ? "" : " without copies"));
+        Play(c.width, c.height, c.format, 36, c.copies);
     }
+}
+
+// On a window's RGB888 pixels solid sprites are kept without alpha; they must look as they do
+// kept with it: turned (the corners stay clear), tinted, faded and stretched. SDL fades a sprite
+// without alpha by its own arithmetic, which may round a level apart.
+TEST_F(PartialRedrawTest, SolidSpritesKeptWithoutAlphaLookTheSame) {
+    BuildScene();
+    Sprite("Turned", "test/solid", {3, 2.5f, 0}, 1.4f, 6)->SetLocalRotation(30);
+    Sprite("Tinted", "test/solid", {-5.5f, 2.5f, 0}, 0.8f, 6)->GetComponent<SpriteRenderer>()->color = Color::Rgb(0x88ff88);
+    Sprite("Faded", "test/solid", {-3, -1, 0}, 1.2f, 6)->GetComponent<SpriteRenderer>()->color.a = 0.5f;
+    Sprite("Stretched", "test/solid", {0.5f, -3, 0}, 2.37f, 6);
+    SoftwareTarget told(1280, 720, SDL_PIXELFORMAT_RGB888), untold(1280, 720, SDL_PIXELFORMAT_RGB888, false);
+    DrawList list, shown;
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE("frame " + std::to_string(k));
+        Animate(k);
+        list.Build();
+        told.renderer->Draw(list, k ? &shown : nullptr);
+        untold.renderer->Draw(list, k ? &shown : nullptr);
+        PixelDifference d = PixelDifference::Of(told.Drawn(), untold.Drawn());
+        ASSERT_LE(d.worst, 1) << d;
+        std::swap(list, shown);
+    }
+    Uint32 format = 0;
+    SDL_Texture* solid = told.renderer->textures().Get("test/solid", {64, 64});
+    ASSERT_TRUE(solid);
+    SDL_QueryTexture(solid, &format, nullptr, nullptr, nullptr);
+    EXPECT_EQ(format, static_cast<Uint32>(SDL_PIXELFORMAT_RGB888));
 }
 
 TEST_F(PartialRedrawTest, NothingChangedDrawsNothingAndAnyChangeDrawsLittle) {
@@ -146,6 +180,21 @@ TEST_F(PartialRedrawTest, NothingChangedDrawsNothingAndAnyChangeDrawsLittle) {
     Vec2 centre = Camera::main()->WorldToScreenPoint({2, 1.5f, 0});
     EXPECT_TRUE(r.Contains({int(centre.x) - 30, int(centre.y) - 30, int(centre.x) + 30, int(centre.y) + 30}));
     EXPECT_LT(r.Area(), 1280 * 720 / 10);
+
+    // A sprite drawn scaled (here without exact-size copies, as past their budget) that grows by
+    // a fraction of a pixel keeps its whole-pixel rectangle, and so its pixels.
+    target.renderer->textures().SetExactSizes(false);
+    auto next = [&] {
+        std::swap(first, second);
+        first.Build();
+        target.renderer->Draw(first, &second);
+    };
+    for (int k = 0; k < 8; ++k) next();
+    ASSERT_TRUE(target.renderer->changed().empty());
+    breather->SetLocalScale({1.2004f, 1.2004f, 1});
+    next();
+    EXPECT_FALSE(target.renderer->drewWhole());
+    EXPECT_TRUE(target.renderer->changed().empty());
 }
 
 TEST_F(PartialRedrawTest, ASpriteDrawnFromAStandInIsDrawnAgainOnceItsSizeArrives) {

@@ -11,11 +11,12 @@
 namespace tt::test {
 
 // A software renderer on a memory surface, as a window without a GPU has on its own pixels.
+// Its renderer is told the surface's format, as a window's is, unless `tell` is false.
 struct SoftwareTarget {
-    SoftwareTarget(int w, int h, Uint32 format)
+    SoftwareTarget(int w, int h, Uint32 format, bool tell = true)
         : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format)),
           sdl(SDL_CreateSoftwareRenderer(surface)),
-          renderer(std::make_unique<Renderer>(sdl)) {}
+          renderer(std::make_unique<Renderer>(sdl, tell ? format : 0)) {}
     ~SoftwareTarget() {
         renderer.reset();
         SDL_DestroyRenderer(sdl);
