@@ -40,8 +40,8 @@ void Engine::AddSystem(std::unique_ptr<EngineSystem> system) { systems_.push_bac
 void Engine::SetPresenter(std::unique_ptr<Presenter> presenter) { presenter_ = std::move(presenter); }
 
 // The whole frame, in order. Input has been fed before the call.
-void Engine::Frame(double dt) {
-    GameTime::BeginFrame(dt);
+void Engine::Frame(double dt, double cap) {
+    GameTime::BeginFrame(dt, cap);
     const float step = GameTime::deltaTime();
     SceneManager::SetFrameRunning(true);
     Each([](EngineSystem& s) { s.PointerPhase(); });

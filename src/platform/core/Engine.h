@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/core/GameTime.h"
 #include "platform/core/Presenter.h"
 #include "platform/core/World.h"
 
@@ -42,8 +43,8 @@ public:
     void SetCalmScene(bool calm) { calmScene_ = calm; }
     bool calmScene() const { return calmScene_; }
 
-    // One frame of dt seconds (clamped to the frame cap). Input must have been fed.
-    void Frame(double dt);
+    // One frame of dt seconds, of which game time takes at most `cap`. Input must have been fed.
+    void Frame(double dt, double cap = GameTime::kMaxFrame);
 
 private:
     template <class Fn>

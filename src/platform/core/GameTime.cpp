@@ -10,8 +10,8 @@ void GameTime::Reset() {
     s_frame = 0;
 }
 
-void GameTime::BeginFrame(double dt) {
-    s_delta = std::clamp(dt, 0.0, kMaxFrame);
+void GameTime::BeginFrame(double dt, double cap) {
+    s_delta = std::clamp(dt, 0.0, cap);
     s_time += s_delta;
     ++s_frame;
 }

@@ -2,7 +2,8 @@
 
 namespace tt {
 
-// Game time: the sum of frame times. Frames of the real loop are capped at 1/15 s.
+// Game time: the sum of frame times. Frames of the real loop are capped at 1/15 s, so a hitch
+// does not throw the game forward; a loop that chose to wait longer may allow more.
 class GameTime {
 public:
     static constexpr double kMaxFrame = 1.0 / 15.0;
@@ -11,7 +12,7 @@ public:
     static long frameCount() { return s_frame; }
 
     static void Reset();
-    static void BeginFrame(double dt);  // clamps to [0, kMaxFrame]
+    static void BeginFrame(double dt, double cap = kMaxFrame);  // clamps to [0, cap]
 
 private:
     static inline double s_delta = 0;

@@ -174,6 +174,7 @@ int App::RunLoop(Engine& engine, const Options& options, const char* me) {
     auto last = std::chrono::steady_clock::now();
     const auto start = last;
     FramePacer pacer;
+    double budget = 1 / FramePacer::kFullRate;
     for (long frame = 0; !SceneManager::QuitRequested(); ++frame) {
         if (options.frames && frame >= *options.frames) break;
         if (presenter && !presenter->PumpEvents()) break;
@@ -185,7 +186,7 @@ int App::RunLoop(Engine& engine, const Options& options, const char* me) {
             last = now;
             if (!presenter->IsForeground()) dt = 0;  // minimised or in the background: time stands still
         }
-        engine.Frame(dt);
+        engine.Frame(dt, FramePacer::FrameCap(budget));
         if (frame == 0 && realTime) {
             // On the steady clock (CLOCK_MONOTONIC), so a launcher can tell how long start-up took.
             const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -193,8 +194,9 @@ int App::RunLoop(Engine& engine, const Options& options, const char* me) {
         }
         if (realTime) {
             // Present() waits for vsync where the renderer has it; the pacer caps the rest.
-            pacer.AfterFrame(std::chrono::duration<double>(last - start).count(), engine.drewLastFrame(), input);
-            const double budget = pacer.Budget(engine.calmScene(), presenter->IsForeground());
+            const bool drew = engine.drewLastFrame();
+            pacer.AfterFrame(std::chrono::duration<double>(last - start).count(), drew, input, drew ? presenter->LastStep() : 0);
+            budget = pacer.Budget(engine.calmScene(), presenter->IsForeground());
             const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - last).count();
             if (spent < budget) presenter->WaitForInput(budget - spent);
         }

@@ -56,7 +56,7 @@ void Step() {
     if (!foreground) dt = 0;  // a hidden tab: time stands still
     if (r.frames > 0) Record(r.gaps, (now - r.last) * 1000);
     r.last = now;
-    r.engine->Frame(dt);
+    r.engine->Frame(dt, FramePacer::FrameCap(budget));
     Record(r.work, emscripten_get_now() - now * 1000);
     if (r.frames++ == 0) {
         Log::Line("start-up: first frame on screen at " + std::to_string(now));

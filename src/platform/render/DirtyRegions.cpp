@@ -1,5 +1,7 @@
 #include "platform/render/DirtyRegions.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace tt {
@@ -7,6 +9,7 @@ namespace tt {
 void DirtyRegions::Compare(const Frame& before, const Frame& after, PixelRect area) {
     rects_.clear();
     changed_ = 0;
+    step_ = 0;
     area_ = area;
     const size_t n = before.commands.size(), m = after.commands.size();
     whole_ = before.footprints.size() != n || after.footprints.size() != m;
@@ -50,15 +53,25 @@ void DirtyRegions::Align(size_t i, size_t iEnd, size_t j, size_t jEnd) {
         size_t removed = Ahead(i, j, iEnd, jEnd, false);
         if (added && (!removed || added <= removed)) {
             for (; added > 0; --added) Mark(after_->footprints[j++]);
+            step_ = kFar;
         } else if (removed) {
             for (; removed > 0; --removed) Mark(before_->footprints[i++]);
+            step_ = kFar;
         } else {
-            Mark(before_->footprints[i++]);
-            Mark(after_->footprints[j++]);
+            MarkChangedInPlace(before_->footprints[i++], after_->footprints[j++]);
         }
     }
+    if (i < iEnd || j < jEnd) step_ = kFar;
     while (i < iEnd && !whole_) Mark(before_->footprints[i++]);
     while (j < jEnd && !whole_) Mark(after_->footprints[j++]);
+}
+
+void DirtyRegions::MarkChangedInPlace(const Footprint& before, const Footprint& after) {
+    const PixelRect &a = before.box, &b = after.box;
+    const int moved = std::max({std::abs(a.x0 - b.x0), std::abs(a.y0 - b.y0), std::abs(a.x1 - b.x1), std::abs(a.y1 - b.y1)});
+    step_ = std::max(step_, std::max(moved, 1));
+    Mark(before);
+    Mark(after);
 }
 
 void DirtyRegions::Mark(const Footprint& f) {

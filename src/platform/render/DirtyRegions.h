@@ -34,18 +34,23 @@ public:
     static constexpr size_t kMaxChanged = 256;  // changed commands beyond which matching stops
     static constexpr int64_t kSlack = 32 * 32;  // pixels one rectangle may waste to replace two
     static constexpr double kWholeShare = 0.5;  // of the area, beyond which all is drawn
+    static constexpr int kFar = 1 << 20;        // a step for commands that came or went
 
     // Compares the frame on the target with the next one, within `area`.
     void Compare(const Frame& before, const Frame& after, PixelRect area);
     bool whole() const { return whole_; }
     // Rectangles to draw again when not whole; none when nothing changed.
     const std::vector<PixelRect>& rects() const { return rects_; }
+    // How far, in whole pixels, the furthest changed command moved an edge of its box: 0 when
+    // nothing changed, 1 for a change in place, kFar when commands came or went or all changed.
+    int step() const { return whole_ ? kFar : step_; }
 
 private:
     bool Same(size_t i, size_t j) const;
     size_t Ahead(size_t i, size_t j, size_t iEnd, size_t jEnd, bool inAfter) const;
     void Align(size_t i, size_t iEnd, size_t j, size_t jEnd);
     void Mark(const Footprint& f);
+    void MarkChangedInPlace(const Footprint& before, const Footprint& after);
     void Add(PixelRect r);
     void MergeCheapestPair();
     void Finish();
@@ -55,6 +60,7 @@ private:
     PixelRect area_;
     std::vector<PixelRect> rects_;
     size_t changed_ = 0;
+    int step_ = 0;
     bool whole_ = false;
 };
 

@@ -108,6 +108,7 @@ void Renderer::Draw(const DrawList& list, const DrawList* shown) {
         DrawRegions(list.background);
     else
         DrawWhole(list.background);
+    step_ = drewWhole_ ? DirtyRegions::kFar : dirty_.step();
     std::swap(shownFootprints_, footprints_);
 }
 

@@ -50,6 +50,9 @@ public:
     // What the last Draw changed, in target pixels: the whole target, some regions, or nothing.
     const std::vector<PixelRect>& changed() const { return changed_; }
     bool drewWhole() const { return drewWhole_; }
+    // How far anything moved since the frame drawn over (see DirtyRegions::step); far for a
+    // frame drawn whole.
+    int step() const { return step_; }
     bool DrawsPartially() const { return software_; }
 
     // A window draws sprites it holds at another size while the right size is being made;
@@ -110,6 +113,7 @@ private:
     std::vector<DirtyRegions::Footprint> footprints_, shownFootprints_;
     std::vector<PixelRect> regions_, changed_;
     bool drewWhole_ = false;
+    int step_ = DirtyRegions::kFar;
     bool standIns_ = false;
 };
 

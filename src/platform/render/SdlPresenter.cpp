@@ -221,6 +221,8 @@ bool SdlPresenter::Present() {
     return true;
 }
 
+int SdlPresenter::LastStep() const { return renderer_ ? renderer_->step() : Presenter::LastStep(); }
+
 void SdlPresenter::WaitForInput(double seconds) {
     if (!waiter_) waiter_ = std::make_unique<InputWaiter>(window_);
     waiter_->Wait(seconds);

@@ -31,6 +31,7 @@ public:
     bool PumpEvents() override;
     bool IsForeground() const override { return focused_ && !minimised_; }
     bool Present() override;
+    int LastStep() const override;
     void WaitForInput(double seconds) override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;
 

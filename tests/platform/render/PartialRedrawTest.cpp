@@ -166,29 +166,38 @@ TEST_F(PartialRedrawTest, NothingChangedDrawsNothingAndAnyChangeDrawsLittle) {
     DrawList first, second;
     first.Build();
     target.renderer->Draw(first);
-    second.Build();
-    target.renderer->Draw(second, &first);
+    auto next = [&] {
+        std::swap(first, second);
+        first.Build();
+        target.renderer->Draw(first, &second);
+    };
+    next();
     EXPECT_FALSE(target.renderer->drewWhole());
     EXPECT_TRUE(target.renderer->changed().empty());
+    EXPECT_EQ(target.renderer->step(), 0);
+    for (int k = 0; k < 8; ++k) next();  // steady sprites get their exact-size copies
+    ASSERT_TRUE(target.renderer->changed().empty());
+
+    // A pixel's move is a creep; the pacer may draw such frames less often.
+    const float pixel = 1 / (Camera::main()->WorldToScreenPoint({1, 0, 0}) - Camera::main()->WorldToScreenPoint({0, 0, 0})).x;
+    drifter->SetPosition(drifter->position() + Vec3{pixel, 0, 0});
+    next();
+    EXPECT_GE(target.renderer->step(), 1);
+    EXPECT_LE(target.renderer->step(), 2);
 
     grower->SetLocalScale({0.9f, 0.9f, 1});
-    first.Build();
-    target.renderer->Draw(first, &second);
+    next();
     ASSERT_FALSE(target.renderer->drewWhole());
     ASSERT_EQ(target.renderer->changed().size(), 1u);
     PixelRect r = target.renderer->changed()[0];
     Vec2 centre = Camera::main()->WorldToScreenPoint({2, 1.5f, 0});
     EXPECT_TRUE(r.Contains({int(centre.x) - 30, int(centre.y) - 30, int(centre.x) + 30, int(centre.y) + 30}));
     EXPECT_LT(r.Area(), 1280 * 720 / 10);
+    EXPECT_GT(target.renderer->step(), 2);
 
     // A sprite drawn scaled (here without exact-size copies, as past their budget) that grows by
     // a fraction of a pixel keeps its whole-pixel rectangle, and so its pixels.
     target.renderer->textures().SetExactSizes(false);
-    auto next = [&] {
-        std::swap(first, second);
-        first.Build();
-        target.renderer->Draw(first, &second);
-    };
     for (int k = 0; k < 8; ++k) next();
     ASSERT_TRUE(target.renderer->changed().empty());
     breather->SetLocalScale({1.2004f, 1.2004f, 1});
