@@ -171,13 +171,18 @@ void Renderer::FetchSprites(const DrawList& list) {
     // What the cache holds already; the rest is rasterised together, on several cores.
     found_.assign(list.commands.size(), {});
     misses_.clear();
+    labels_.clear();
     for (size_t i = 0; i < list.commands.size(); ++i) {
         const DrawCommand& c = list.commands[i];
         if (c.kind != DrawKind::Sprite) continue;
         found_[i] = textures_.Fetch(c.sprite, Pixels(c), c.grey, false);
         if (!found_[i].texture) misses_.push_back({&c.sprite, Pixels(c), c.grey});
     }
-    if (misses_.size() > 1) textures_.Prepare(misses_);
+    if (misses_.size() <= 1) return;
+    // Labels meanwhile: text is set on a thread of its own while the sprites take the cores.
+    for (const DrawCommand& c : list.commands)
+        if (c.kind == DrawKind::Text) labels_.push_back(LabelRequest(c));
+    text_.PrepareAlongside(labels_, [this] { textures_.Prepare(misses_); });
 }
 
 RenderItem Renderer::SpriteItem(const DrawCommand& c, TextureCache::Found& found) {
@@ -200,10 +205,9 @@ RenderItem Renderer::RectItem(const DrawCommand& c) {
     return Copy(t, p, c, color);
 }
 
-RenderItem Renderer::LabelItem(const DrawCommand& c) {
+TextRenderer::Request Renderer::LabelRequest(const DrawCommand& c) const {
     // Rasterised at the size shown (scale rounded up a little), then placed in its rectangle.
-    const float q = QuantisedScale(std::max(c.scale.x, c.scale.y));
-    const float ppu = ppd_ * q;
+    const float ppu = ppd_ * QuantisedScale(std::max(c.scale.x, c.scale.y));
     TextRenderer::Request req;
     req.text = c.text;
     req.pixelSize = std::clamp(static_cast<int>(std::lround(c.fontSize * ppu)), 0, 1024);
@@ -215,6 +219,12 @@ RenderItem Renderer::LabelItem(const DrawCommand& c) {
     }
     req.wrapPixels = c.size.x > 0 ? static_cast<int>(c.size.x * ppu) : 0;
     req.align = Horizontal(c.alignment);
+    return req;
+}
+
+RenderItem Renderer::LabelItem(const DrawCommand& c) {
+    const float ppu = ppd_ * QuantisedScale(std::max(c.scale.x, c.scale.y));
+    const TextRenderer::Request req = LabelRequest(c);
     TextRenderer::Label label = text_.Get(req);
     if (!label.texture) return {};
 

@@ -80,6 +80,7 @@ private:
     RenderItem SpriteItem(const DrawCommand& c, TextureCache::Found& found);
     RenderItem RectItem(const DrawCommand& c);
     RenderItem LabelItem(const DrawCommand& c);
+    TextRenderer::Request LabelRequest(const DrawCommand& c) const;
     RenderItem Copy(SDL_Texture* t, const Place& p, const DrawCommand& c, Color mod) const;
     RenderItem Fill(const Place& p, float angle, Color color) const;
 
@@ -109,6 +110,7 @@ private:
     Vec2 origin_;
     std::vector<TextureCache::Found> found_;
     std::vector<TextureCache::Request> misses_;
+    std::vector<TextRenderer::Request> labels_;
     std::vector<RenderItem> items_;
     std::vector<DirtyRegions::Footprint> footprints_, shownFootprints_;
     std::vector<PixelRect> regions_, changed_;

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/render/RasterQueue.h"
 
 namespace tt {
 namespace {
@@ -182,21 +184,45 @@ SDL_Surface* TextRenderer::Render(const Request& r) {
 TextRenderer::Label TextRenderer::Get(const Request& r) {
     if (r.text.empty() || r.pixelSize <= 0) return {};
     auto it = cache_.find(r);
-    if (it == cache_.end()) {
-        Entry e;
-        ++renders_;
-        if (SDL_Surface* s = Render(r)) {
-            e.label = {SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
-            SDL_FreeSurface(s);
-            if (e.label.texture) {
-                SDL_SetTextureBlendMode(e.label.texture, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(e.label.texture, SDL_ScaleModeLinear);
-            }
+    Entry& e = it != cache_.end() ? it->second : Keep(r, Render(r));
+    e.lastUsed = frame_;
+    return e.label;
+}
+
+TextRenderer::Entry& TextRenderer::Keep(const Request& r, SDL_Surface* s) {
+    // Textures belong to the renderer's thread: made here, whoever rendered the surface.
+    Entry e;
+    ++renders_;
+    if (s) {
+        e.label = {SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
+        SDL_FreeSurface(s);
+        if (e.label.texture) {
+            SDL_SetTextureBlendMode(e.label.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(e.label.texture, SDL_ScaleModeLinear);
         }
-        it = cache_.emplace(r, e).first;
     }
-    it->second.lastUsed = frame_;
-    return it->second.label;
+    return cache_.emplace(r, e).first->second;
+}
+
+void TextRenderer::PrepareAlongside(const std::vector<Request>& requests, const std::function<void()>& alongside) {
+    std::vector<Request> missing;
+    for (const Request& r : requests)
+        if (!r.text.empty() && r.pixelSize > 0 && !cache_.count(r) &&
+            std::find(missing.begin(), missing.end(), r) == missing.end())
+            missing.push_back(r);
+    if (missing.empty() || !RasterQueue::kThreaded) {
+        alongside();
+        return;
+    }
+    for (const Request& r : missing) Font(r.bold);  // opened here, where a failure may be logged
+    std::vector<SDL_Surface*> surfaces(missing.size(), nullptr);
+    std::thread worker([&] {
+        for (size_t i = 0; i < missing.size(); ++i) surfaces[i] = Render(missing[i]);
+        SDL_TLSCleanup();  // SDL keeps error texts per thread
+    });
+    alongside();
+    worker.join();
+    for (size_t i = 0; i < missing.size(); ++i) Keep(missing[i], surfaces[i]).lastUsed = frame_;
 }
 
 void TextRenderer::BeginFrame() {

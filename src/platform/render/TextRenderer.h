@@ -1,6 +1,7 @@
 #pragma once
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -51,6 +52,10 @@ public:
     TextRenderer& operator=(const TextRenderer&) = delete;
 
     Label Get(const Request& request);
+    // Rasterises the labels of `requests` not held yet on a thread of their own while
+    // `alongside` runs on this one (a first frame's sprites), then keeps them for Get. The
+    // fonts are only ever used on one thread at a time.
+    void PrepareAlongside(const std::vector<Request>& requests, const std::function<void()>& alongside);
     // Starts a drawing pass; labels not drawn for a while are let go.
     void BeginFrame();
     void Clear();
@@ -66,6 +71,7 @@ private:
     static TTF_Font* Open(const std::string& path);
     static std::vector<std::string> Lines(TTF_Font* font, const std::string& text, int wrapPixels);
     SDL_Surface* Render(const Request& r);
+    Entry& Keep(const Request& r, SDL_Surface* s);
     void Forget(uint64_t olderThan);
 
     SDL_Renderer* renderer_;

@@ -107,6 +107,31 @@ TEST_F(TextRendererTest, OutlineDrawsAroundTheLetters) {
     EXPECT_GT(outline.max.x, fill.max.x + 3);
 }
 
+// A first frame's labels are set on another thread while its sprites are made: each once, and
+// just as Get would have made it on its own.
+TEST_F(TextRendererTest, LabelsPreparedAlongsideOtherWorkMatchLabelsMadeOneByOne) {
+    TextRenderer::Request title{"Tally Town", 52, true, 0xffffff, 0x553388, 4};
+    TextRenderer::Request score{"0/25", 40};
+    const std::vector<TextRenderer::Request> requests{title, score, title, {"", 40}};
+    SoftwareTarget prepared(400, 120, SDL_PIXELFORMAT_RGBA32), single(400, 120, SDL_PIXELFORMAT_RGBA32);
+    bool ran = false;
+    prepared.renderer->text().PrepareAlongside(requests, [&] { ran = true; });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(prepared.renderer->text().renders(), 2u);
+    for (const TextRenderer::Request& r : {title, score}) {
+        SCOPED_TRACE(r.text);
+        TextRenderer::Label a = prepared.renderer->text().Get(r), b = single.renderer->text().Get(r);
+        ASSERT_TRUE(a.texture && b.texture);
+        EXPECT_EQ(a.width, b.width);
+        EXPECT_EQ(a.height, b.height);
+        SDL_Rect at{0, 0, a.width, a.height};
+        SDL_RenderCopy(prepared.sdl, a.texture, nullptr, &at);
+        SDL_RenderCopy(single.sdl, b.texture, nullptr, &at);
+        EXPECT_EQ(PixelDifference::Of(prepared.Drawn(), single.Drawn()).pixels, 0);
+    }
+    EXPECT_EQ(prepared.renderer->text().renders(), 2u) << "made once";
+}
+
 TEST_F(TextRendererTest, LabelsAreRasterisedOnceUntilTheyChange) {
     Text* t = Label("Score : 4", {600, 100});
     Draw();
