@@ -47,9 +47,10 @@ private:
         uint64_t lastUsed = 0;
     };
     Entry* Find(const Key& key, int width, int height);
-    Entry* Make(const Key& key, const RenderItem& item);
-    SDL_Texture* Target(int width, int height) const;
-    bool Draw(SDL_Texture* target, const RenderItem& item) const;
+    static bool Solid(const RenderItem& item);
+    Entry* Make(const Key& key, const RenderItem& item, bool solid, int width, int height);
+    SDL_Texture* Target(int width, int height, uint32_t format) const;
+    bool Draw(SDL_Texture* target, const RenderItem& item, bool solid) const;
 
     SDL_Renderer* renderer_;
     std::vector<Entry> entries_;
