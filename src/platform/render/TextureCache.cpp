@@ -177,7 +177,8 @@ TextureCache::Variant* TextureCache::Store(const std::string& sprite, Entry& e, 
     v.opaque = Opaque(surface);
     v.width = surface->w;
     v.height = surface->h;
-    v.texture = v.opaque && opaqueWithoutAlpha_ ? WithoutAlpha(surface) : SDL_CreateTextureFromSurface(renderer_, surface);
+    const bool withoutAlpha = v.opaque && opaqueWithoutAlpha_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+    v.texture = withoutAlpha ? WithoutAlpha(surface) : SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!v.texture) {
         Fail(sprite, e, SDL_GetError());
