@@ -25,11 +25,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "widgets/AmbientMotion.h"
 #include "widgets/HideOnAnyTap.h"
 #include "widgets/ParticleEmitter2D.h"
 #include "widgets/ParticleLooks.h"
 #include "widgets/TweenOnShow.h"
-#include "widgets/AmbientMotion.h"
 
 namespace tt {
 namespace {

@@ -23,12 +23,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "widgets/AmbientMotion.h"
 #include "widgets/DigitSprites.h"
 #include "widgets/ParticleEmitter2D.h"
 #include "widgets/ParticleLooks.h"
 #include "widgets/TweenOnShow.h"
 #include "widgets/TwoDigitNumber.h"
-#include "widgets/AmbientMotion.h"
 
 namespace tt {
 namespace {

@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "widgets/AmbientMotion.h"
 #include "widgets/BurstOnShow.h"
 #include "widgets/CurrencyScript.h"
 #include "widgets/DelayDeactivate.h"
@@ -26,7 +27,6 @@
 #include "widgets/RemoveCurrencyClickArea.h"
 #include "widgets/TweenOnShow.h"
 #include "widgets/TwoDigitNumber.h"
-#include "widgets/AmbientMotion.h"
 
 namespace tt {
 namespace {

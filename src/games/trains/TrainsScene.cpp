@@ -26,11 +26,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "widgets/AmbientMotion.h"
 #include "widgets/DigitSprites.h"
 #include "widgets/DragWithMouse.h"
 #include "widgets/NumberScript.h"
 #include "widgets/TapTrigger.h"
-#include "widgets/AmbientMotion.h"
 
 namespace tt {
 namespace {

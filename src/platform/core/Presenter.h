@@ -14,8 +14,9 @@ public:
     virtual bool IsForeground() const { return true; }
     // Draws the frame; false when nothing on screen changed and so nothing was drawn.
     virtual bool Present() { return false; }
-    // How far, in pixels, anything moved in the frame last drawn; large when not known.
-    virtual int LastStep() const { return 1 << 20; }
+    // How far, in pixels, anything moved in the frame last drawn; kUnknownStep when not known.
+    static constexpr int kUnknownStep = 1 << 20;
+    virtual int LastStep() const { return kUnknownStep; }
     // Sleeps until an input event arrives or `seconds` pass, whichever is first.
     virtual void WaitForInput(double seconds) {}
     virtual bool SaveScreenshot(const std::string& path, std::string& error) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/GameTime.h"
+#include "platform/core/Presenter.h"
 
 namespace tt {
 
@@ -23,7 +24,7 @@ public:
     // Pixels a frame at the slow rate that count as creeping; at the gentle rate twice as many
     // (the same speed), so the rate does not flip between the two.
     static constexpr int kCreep = 1;
-    static constexpr int kUnknownStep = 1 << 20;
+    static constexpr int kUnknownStep = Presenter::kUnknownStep;
 
     // After each frame: the frame's time, whether it drew anything, whether input arrived, and
     // how far in pixels anything it drew moved (kUnknownStep where the renderer cannot tell).
