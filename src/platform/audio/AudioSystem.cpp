@@ -28,8 +28,11 @@ AudioSystem::AudioSystem(bool silent, Voice::Preparation voice)
     // first, while the silent backend keeps the mixer's time.
     device_->Open(true);
     Voice::Start(voice);
-    // In a window, the first scene's sounds are made once its first frame is on screen.
-    Bank().SetMakingDeferred(voice == Voice::Preparation::Worker);
+    // In a window, the first scene's sounds and lines are made once its first frame is on
+    // screen: on two cores they would take half the machine from it.
+    const bool window = voice == Voice::Preparation::Worker;
+    Bank().SetMakingDeferred(window);
+    Voice::HoldPreparation(window);
 }
 
 AudioSystem::~AudioSystem() {
@@ -44,10 +47,12 @@ void AudioSystem::OnSceneCleared() { Voice::ClearQueue(); }
 bool AudioSystem::IsSilent() const { return device_->IsSilent(); }
 
 void AudioSystem::EndFrame(float dt) {
-    if (framesEnded_ < 2) {  // the first frames are on screen
-        ++framesEnded_;
-        if (framesEnded_ == 1) Bank().SetMakingDeferred(false);
-        if (framesEnded_ == 2 && deviceWanted_) device_->Open(false);
+    // Systems end a frame before it is drawn: the second's end is the first after the first
+    // frame went on screen.
+    if (framesEnded_ < 2 && ++framesEnded_ == 2) {
+        Bank().SetMakingDeferred(false);
+        Voice::HoldPreparation(false);
+        if (deviceWanted_) device_->Open(false);
     }
     Bank().JoinFinishedMaker();
     for (AudioSource* s : AudioSource::Voiced()) s->SyncVoice();

@@ -120,6 +120,10 @@ void Voice::Start(Preparation preparation) {
     if (preparation == Preparation::Worker) s.worker = std::make_unique<VoiceWorker>(PrepareNow);
 }
 
+void Voice::HoldPreparation(bool held) {
+    if (S().worker) S().worker->Hold(held);
+}
+
 void Voice::Shutdown() {
     Stop();
     S().worker.reset();

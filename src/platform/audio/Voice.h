@@ -29,6 +29,9 @@ public:
     // The audio system's run: Start when it opens, Update at the end of every frame (after the
     // mixer's clocks moved), Shutdown before the device closes (joins the worker).
     static void Start(Preparation preparation);
+    // While held, the worker prepares nothing (the lines wait): a window's first frame goes on
+    // screen without sharing the cores with synthesis.
+    static void HoldPreparation(bool held);
     static void Update();
     static void Shutdown();
 

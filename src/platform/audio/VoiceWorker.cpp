@@ -30,7 +30,16 @@ void VoiceWorker::Request(const std::string& text, bool first) {
     wake_.notify_one();
 }
 
+void VoiceWorker::Hold(bool held) {
+    {
+        std::lock_guard lock(mutex_);
+        held_ = held;
+    }
+    wake_.notify_one();
+}
+
 void VoiceWorker::WaitUntilIdle() {
+    Hold(false);
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return (waiting_.empty() && !busy_) || stopping_; });
 }
@@ -38,7 +47,7 @@ void VoiceWorker::WaitUntilIdle() {
 void VoiceWorker::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        wake_.wait(lock, [this] { return stopping_ || (!held_ && !waiting_.empty()); });
         if (stopping_) break;
         std::string text = std::move(waiting_.front());
         waiting_.pop_front();

@@ -22,7 +22,10 @@ public:
     VoiceWorker& operator=(const VoiceWorker&) = delete;
 
     void Request(const std::string& text, bool first = false);
-    // Blocks until nothing is waiting or in hand: for tests and benchmarks, never for a frame.
+    // While held, lines wait and none is begun.
+    void Hold(bool held);
+    // Blocks until nothing is waiting or in hand, lifting a hold: for tests and benchmarks,
+    // never for a frame.
     void WaitUntilIdle();
 
 private:
@@ -34,6 +37,7 @@ private:
     std::condition_variable idle_;
     std::deque<std::string> waiting_;
     bool busy_ = false;
+    bool held_ = false;
     bool stopping_ = false;
     std::thread thread_;  // last, so it starts once everything above exists
 };

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <iterator>
+
 namespace tt {
 
 RasterQueue::~RasterQueue() {
@@ -15,17 +17,26 @@ RasterQueue::~RasterQueue() {
 }
 
 void RasterQueue::Submit(const Key& key, Work work) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (known_.insert(key).second) queued_.emplace_back(key, std::move(work));
+}
+
+void RasterQueue::Start() {
     if (!threaded_) {
-        if (!known_.insert(key).second) return;
-        Done d{key, work(), {}};
-        if (!d.surface) d.error = IMG_GetError();
-        done_.push_back(std::move(d));
+        std::deque<std::pair<Key, Work>> jobs;
+        jobs.swap(queued_);
+        for (auto& [key, work] : jobs) {
+            Done d{key, work(), {}};
+            if (!d.surface) d.error = IMG_GetError();
+            done_.push_back(std::move(d));
+        }
         return;
     }
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (!known_.insert(key).second) return;
-        waiting_.emplace_back(key, std::move(work));
+        if (queued_.empty()) return;
+        std::move(queued_.begin(), queued_.end(), std::back_inserter(waiting_));
+        queued_.clear();
         if (!thread_.joinable()) thread_ = std::thread(&RasterQueue::Run, this);
     }
     wake_.notify_one();
@@ -62,11 +73,12 @@ std::vector<RasterQueue::Done> RasterQueue::TakeFinished() {
 
 bool RasterQueue::Idle() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return waiting_.empty() && !working_;
+    return queued_.empty() && waiting_.empty() && !working_;
 }
 
 void RasterQueue::Cancel() {
     std::unique_lock<std::mutex> lock(mutex_);
+    queued_.clear();
     waiting_.clear();
     idle_.wait(lock, [this] { return !working_; });
     for (Done& d : done_) SDL_FreeSurface(d.surface);

@@ -14,8 +14,10 @@
 namespace tt {
 
 // Rasterises sprites on a worker thread, so a window never waits for a sprite it can
-// already show at another size. Results are picked up on the main thread. Without threads
-// (the browser build) the work is done inside Submit, and the results wait the same way.
+// already show at another size. Results are picked up on the main thread. Work submitted
+// waits for Start, which the next frame gives: the frame that asked goes on screen without
+// sharing the cores with it. Without threads (the browser build) the work is done inside
+// Start, and the results wait the same way.
 class RasterQueue {
 public:
 #ifdef __EMSCRIPTEN__
@@ -44,11 +46,14 @@ public:
     RasterQueue(const RasterQueue&) = delete;
     RasterQueue& operator=(const RasterQueue&) = delete;
 
-    // Queues the work unless the same key is already waiting or being made.
+    // Queues the work unless the same key is already queued, waiting or being made.
     void Submit(const Key& key, Work work);
+    // Lets what was queued begin.
+    void Start();
     std::vector<Done> TakeFinished();
+    // Nothing queued, waiting or in hand.
     bool Idle() const;
-    // Drops waiting work and unclaimed results; waits for the job in hand.
+    // Drops queued and waiting work and unclaimed results; waits for the job in hand.
     void Cancel();
 
 private:
@@ -56,9 +61,10 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable wake_, idle_;
-    std::deque<std::pair<Key, Work>> waiting_;
+    std::deque<std::pair<Key, Work>> queued_;   // submitted, not started (main thread only)
+    std::deque<std::pair<Key, Work>> waiting_;  // started, for the worker
     std::vector<Done> done_;
-    std::set<Key> known_;  // waiting, in hand or finished and not yet taken
+    std::set<Key> known_;  // queued, waiting, in hand or finished and not yet taken
     bool threaded_;
     bool working_ = false, stop_ = false;
     std::thread thread_;

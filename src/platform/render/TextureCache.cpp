@@ -54,6 +54,7 @@ void TextureCache::BeginFrame() {
     ++frame_;
     usedStandIn_ = false;
     if (exactSizes_ && frame_ % kIdleFrames == 0) LetIdleSourcesGo();
+    worker_.Start();  // what the frame before asked for: it is on screen now
     for (RasterQueue::Done& d : worker_.TakeFinished()) {
         auto it = entries_.find(d.key.sprite);
         bool wanted = it != entries_.end() && !it->second.failed && !Find(it->second, d.key.bucket, d.key.grey);

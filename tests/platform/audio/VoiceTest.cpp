@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <thread>
 
 #include "EngineFixture.h"
 #include "platform/audio/FakeVoice.h"
@@ -105,6 +107,22 @@ TEST_F(VoiceTest, WithAWorkerALineNotReadyStartsLateOrIsSkippedNeverWaitedFor) {
     EXPECT_TRUE(Voice::IsReady("too slow")) << "and is ready next time";
     EXPECT_EQ(fake->Calls(), 3) << "each line made once";
     EXPECT_TRUE(Voice::Speak("too slow"));
+}
+
+// A window holds preparation while its first frame is drawn: nothing is made meanwhile, and a
+// line asked for then starts once it is let go and made.
+TEST_F(VoiceTest, AHeldWorkerMakesNothingUntilLetGo) {
+    Voice::Start(Voice::Preparation::Worker);
+    Voice::HoldPreparation(true);
+    Voice::Prepare("ready?");
+    EXPECT_FALSE(Voice::Speak("find five"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // time enough for a free worker
+    Frames(3);
+    EXPECT_EQ(fake->Calls(), 0);
+    Voice::HoldPreparation(false);
+    for (int i = 0; i < 2000 && !Voice::IsReady("find five"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Frames(1);
+    EXPECT_EQ(Voice::Speaking(), "find five");
 }
 
 TEST_F(VoiceTest, SwitchedOffItStopsAndSaysNothing) {

@@ -12,8 +12,8 @@ namespace tt::test {
 namespace {
 
 // The queue's contract holds the same with its worker thread and without (the browser build's
-// main-thread mode): results come back once each, a key waiting or unclaimed is not made
-// twice, and a cancel frees what nobody took.
+// main-thread mode): nothing is made before Start, results come back once each, a key waiting
+// or unclaimed is not made twice, and a cancel frees what nobody took.
 class RasterQueueTest : public ::testing::TestWithParam<bool> {
 protected:
     static RasterQueue::Work Surface(std::atomic<int>& made) {
@@ -23,6 +23,7 @@ protected:
         };
     }
     static void WaitIdle(RasterQueue& q) {
+        q.Start();
         while (!q.Idle()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     static void Free(std::vector<RasterQueue::Done>& done) {
@@ -36,6 +37,10 @@ TEST_P(RasterQueueTest, MakesEachKeyOnceUntilItsResultIsTaken) {
     const RasterQueue::Key a{"ui/a", 64, false}, b{"ui/a", 64, true};
     q.Submit(a, Surface(made));
     q.Submit(b, Surface(made));
+    q.Submit(a, Surface(made));  // queued: not twice
+    EXPECT_FALSE(q.Idle());
+    EXPECT_EQ(made.load(), 0) << "the frame that asked goes first";
+    EXPECT_TRUE(q.TakeFinished().empty());
     WaitIdle(q);
     q.Submit(a, Surface(made));  // finished but not taken: still known
     WaitIdle(q);
@@ -61,6 +66,7 @@ TEST(RasterQueueMainThreadTest, AFailureComesBackWithItsReason) {
         SDL_SetError("no such sprite");
         return static_cast<SDL_Surface*>(nullptr);
     });
+    q.Start();
     auto done = q.TakeFinished();
     ASSERT_EQ(done.size(), 1u);
     EXPECT_EQ(done[0].surface, nullptr);
@@ -75,6 +81,10 @@ TEST_P(RasterQueueTest, CancelDropsUnclaimedResultsAndForgetsTheirKeys) {
     WaitIdle(q);
     q.Cancel();  // frees the unclaimed surface (the leak checker would see it otherwise)
     EXPECT_TRUE(q.TakeFinished().empty());
+    q.Submit(a, Surface(made));
+    q.Cancel();  // and forgets what was queued
+    q.Start();
+    EXPECT_TRUE(q.Idle());
     q.Submit(a, Surface(made));
     WaitIdle(q);
     auto done = q.TakeFinished();
