@@ -38,13 +38,22 @@ def proc_status(pid):
     return int(out["VmRSS"].split()[0]) / 1024.0, int(out["Threads"])
 
 
-def one_run(game, scene, settle, window, extra):
+def drop_page_cache():
+    # A cold start: nothing of the game, its libraries or its art is in memory.
+    os.sync()
+    with open("/proc/sys/vm/drop_caches", "w") as f:
+        f.write("3\n")
+
+
+def one_run(game, scene, settle, window, extra, cold):
     home = tempfile.mkdtemp(prefix="tt-bench-")
     log = os.path.join(home, "game.log")
     env = dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, ".local/share"),
                XDG_CACHE_HOME=os.path.join(home, ".cache"))
     cmd = [game, "--scene", scene, "--data-dir", os.path.join(home, "data"), "--log", log] + extra
     os.makedirs(os.path.join(home, "data"))
+    if cold:
+        drop_page_cache()
     started = time.monotonic()
     p = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
@@ -78,18 +87,21 @@ def main():
     ap.add_argument("--quick", action="store_true", help="one run per scene, a 2 s settle and a 3 s window")
     ap.add_argument("--settle", type=float, default=10.0)
     ap.add_argument("--window", type=float, default=10.0)
+    ap.add_argument("--cold", action="store_true", help="drop the page cache before each run (needs root)")
     ap.add_argument("extra", nargs="*", help="more arguments for the game (after --)")
     a = ap.parse_args()
     if a.quick:
         a.runs, a.settle, a.window = 1, 2.0, 3.0
     if not os.environ.get("DISPLAY"):
         sys.exit("startup.py: no X display; run it through scripts/bench")
+    if a.cold and not os.access("/proc/sys/vm/drop_caches", os.W_OK):
+        sys.exit("startup.py: --cold needs root, to drop the page cache")
     scenes = a.scenes.split(",")
     results = {s: [] for s in scenes}
     # Interleaved, so a slow moment of the machine spreads over every scene.
     for _ in range(a.runs):
         for s in scenes:
-            results[s].append(one_run(a.game, s, a.settle, a.window, a.extra))
+            results[s].append(one_run(a.game, s, a.settle, a.window, a.extra, a.cold))
     print(f"| scene | first frame (ms) | resident (MB) | threads | idle CPU (% of a core) |")
     print("|---|---|---|---|---|")
     for s in scenes:
@@ -99,7 +111,8 @@ def main():
         print(f"| {s} | {first} | {statistics.median(r['rss_mb'] for r in rs):.1f} | "
               f"{statistics.median(r['threads'] for r in rs):.0f} | "
               f"{statistics.median(r['idle_cpu_pct'] for r in rs):.2f} |")
-    print(f"median of {a.runs} run(s) per scene; idle over {a.window:.0f} s after {a.settle:.0f} s")
+    cores = len(os.sched_getaffinity(0))
+    print(f"median of {a.runs}{' cold' if a.cold else ''} run(s) per scene on {cores} cores; idle over {a.window:.0f} s after {a.settle:.0f} s")
 
 
 if __name__ == "__main__":
