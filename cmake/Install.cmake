@@ -61,7 +61,8 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika")
+# libflite1 is opened at run time, where the shared-library scan cannot see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika, libflite1")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Installs with DESTDIR, so the menu entry sees the package's own prefix rather than the
 # staging folder.

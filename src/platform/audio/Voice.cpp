@@ -1,5 +1,6 @@
 #include "platform/audio/Voice.h"
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <vector>
@@ -38,6 +39,11 @@ struct State {
     Line current;
     std::vector<Line> retiring;  // stopped or over, until the mixer lets go of their clips
     bool enabled = true;
+    // Why the voice cannot speak, found by whichever thread made the synthesiser and logged
+    // once on the main one (the log is not for other threads).
+    std::string problem;
+    std::atomic<bool> hasProblem{false};
+    bool problemLogged = false;
 
     ~State() { worker.reset(); }
 };
@@ -49,12 +55,32 @@ State& S() {
 
 Mixer& TheMixer() { return AudioSystem::SharedMixer(); }
 
+// With the synthesiser's lock held.
+void NoteProblem(const VoiceSynthesiser& synthesiser) {
+    State& s = S();
+    if (s.hasProblem.load(std::memory_order_acquire)) return;
+    std::string problem = synthesiser.Problem();
+    if (problem.empty()) return;
+    s.problem = "voice: " + problem + "; the game speaks no lines";
+    s.hasProblem.store(true, std::memory_order_release);
+}
+
+void LogProblem() {
+    State& s = S();
+    if (s.problemLogged || !s.hasProblem.load(std::memory_order_acquire)) return;
+    Log::Error(s.problem);
+    s.problemLogged = true;
+}
+
 // Runs on the worker thread, or on the main one without a worker.
 void PrepareNow(const std::string& text) {
     State& s = S();
     if (s.cache.Contains(text)) return;
     std::lock_guard lock(s.synthMutex);
-    if (!s.synthesiser) s.synthesiser = std::make_shared<FliteSynthesiser>();
+    if (!s.synthesiser) {
+        s.synthesiser = std::make_shared<FliteSynthesiser>();
+        NoteProblem(*s.synthesiser);
+    }
     s.cache.Insert(text, SpokenClip::Make(text, *s.synthesiser));
 }
 
@@ -130,6 +156,7 @@ void Voice::Shutdown() {
 }
 
 void Voice::Update() {
+    LogProblem();
     std::erase_if(S().retiring, [](const Line& line) { return !TheMixer().Holds(line.id); });
     RetireIfOver();
     StartLateIfReady();
@@ -195,6 +222,7 @@ void Voice::UseSynthesiser(std::shared_ptr<VoiceSynthesiser> synthesiser) {
     std::lock_guard lock(s.synthMutex);
     s.synthesiser = std::move(synthesiser);
     s.cache.Clear();
+    if (s.synthesiser) NoteProblem(*s.synthesiser);
 }
 
 void Voice::WaitUntilPrepared() {

@@ -13,6 +13,8 @@ public:
     virtual std::string VoiceName() const = 0;
     // Mono samples in [-1, 1] at `sampleRate`; false when the line cannot be spoken.
     virtual bool Synthesise(const std::string& text, std::vector<float>& samples, int& sampleRate) = 0;
+    // Why it cannot speak at all (its library is missing, say); empty when it can.
+    virtual std::string Problem() const { return {}; }
 };
 
 }  // namespace tt

@@ -202,5 +202,25 @@ TEST_F(BuiltInVoice, SpeaksARealLineForItsOwnLength) {
     EXPECT_EQ(Voice::Speaking(), "");
 }
 
+// Without its library (a machine missing libflite1) the game goes on silent, and says why once.
+TEST_F(BuiltInVoice, WithoutItsLibraryTheGameSaysWhyOnceAndSpeaksNoLine) {
+    auto missing = std::make_shared<FliteSynthesiser>("libflite_no_such_voice.so.1");
+    EXPECT_NE(missing->Problem().find("libflite_no_such_voice.so.1"), std::string::npos) << missing->Problem();
+    std::vector<float> samples;
+    int rate = 0;
+    EXPECT_FALSE(missing->Synthesise("one", samples, rate));
+
+    Voice::UseSynthesiser(missing);
+    EXPECT_FALSE(Voice::Speak("one"));
+    Frames(2);
+    EXPECT_FALSE(Voice::Speak("two"));
+    Frames(2);
+    int lines = 0;
+    for (const std::string& line : Log::Captured()) lines += line.find("libflite_no_such_voice") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(Voice::Speaking(), "");
+    Voice::UseSynthesiser(nullptr);
+}
+
 }  // namespace
 }  // namespace tt::test
