@@ -194,8 +194,8 @@ int App::RunLoop(Engine& engine, const Options& options, const char* me) {
         }
         if (realTime) {
             // Present() waits for vsync where the renderer has it; the pacer caps the rest.
-            const bool drew = engine.drewLastFrame();
-            pacer.AfterFrame(std::chrono::duration<double>(last - start).count(), drew, input, drew ? presenter->LastStep() : 0);
+            pacer.AfterFrame(std::chrono::duration<double>(last - start).count(), engine.drewLastFrame(), input,
+                             presenter->LastStep());
             budget = pacer.Budget(engine.calmScene(), presenter->IsForeground());
             const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - last).count();
             if (spent < budget) presenter->WaitForInput(budget - spent);

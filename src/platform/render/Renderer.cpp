@@ -175,8 +175,9 @@ void Renderer::FetchSprites(const DrawList& list) {
     for (size_t i = 0; i < list.commands.size(); ++i) {
         const DrawCommand& c = list.commands[i];
         if (c.kind != DrawKind::Sprite) continue;
-        found_[i] = textures_.Fetch(c.sprite, Pixels(c), c.grey, false);
-        if (!found_[i].texture) misses_.push_back({&c.sprite, Pixels(c), c.grey});
+        const Vec2 pixels = Pixels(c);
+        found_[i] = textures_.Fetch(c.sprite, pixels, c.grey, false);
+        if (!found_[i].texture) misses_.push_back({&c.sprite, pixels, c.grey});
     }
     if (misses_.size() <= 1) return;
     // Labels meanwhile: text is set on a thread of its own while the sprites take the cores.
